@@ -1,0 +1,56 @@
+// The components that decide how a subtree is drawn: its layer, its camera, its opacity and its clipping.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vorak {
+
+// Moving the camera's node moves the picture of every canvas bound to it the other way.
+class Camera : public Component {
+public:
+    // The camera of the current scene, or null.
+    static Camera* Main();
+
+protected:
+    void OnAttach() override;
+};
+
+// Lifts a subtree out of the tree's drawing order into a layer of its own, free of its ancestors' masks. Higher orders
+// lie on top; everything outside a canvas has order 0. Attributes: order, camera="true" (bound to the main camera).
+class Canvas : public Component {
+public:
+    void SetCamera(Camera* camera) { camera_ = camera; }
+    // What to add to canvas positions when drawing this layer.
+    Vec2 ViewOffset() const;
+
+    int order = 0;
+
+protected:
+    void OnAttach() override;
+    void Configure(const Attributes& attributes) override;
+    void Awake() override;
+
+private:
+    Ref<Camera> camera_;
+    bool followsMainCamera_ = false;
+};
+
+// Fades a whole subtree. Attributes: alpha, interactive.
+class FadeGroup : public Component {
+public:
+    float alpha = 1;
+    // False lets the pointer through the whole subtree.
+    bool interactive = true;
+
+protected:
+    void OnAttach() override;
+    void Configure(const Attributes& attributes) override;
+};
+
+// Clips the node's children, for the eye and for the pointer, to its upright rectangle.
+class Mask : public Component {
+protected:
+    void OnAttach() override;
+};
+
+}  // namespace vorak
