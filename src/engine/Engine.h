@@ -29,7 +29,7 @@ public:
 
 private:
     void Collect(const Node& node);
-    void Call(const char* phase, void (Component::*callback)());
+    void Call(void (Component::*callback)());
 
     static inline bool quitting_ = false;
 

@@ -5,6 +5,7 @@
 // (Screen::kUnitsPerWorldUnit canvas units each) from the middle of the screen. Later siblings are drawn on top.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -123,7 +124,7 @@ public:
     Vec2 AnchoredPosition() const { return position_; }
     void SetAnchoredPosition(Vec2 position) { Change(position_, position); }
     Vec2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vec2 sizeDelta) { Change(sizeDelta_, sizeDelta); }
+    void SetSizeDelta(Vec2 sizeDelta);
     // The corners' distances from their anchors.
     Vec2 OffsetMin() const { return position_ - sizeDelta_ * pivot_; }
     Vec2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
@@ -164,6 +165,8 @@ public:
     // In a row or column: its share of the room that the others leave, and whether it is left where it is.
     float grow = 0;
     bool ignoreLayout = false;
+    // The axes on which the parent's row or column decides its size.
+    std::array<bool, 2> sizedByLayout{};
 
     // The components that drawing and hit testing ask every node for. They enter themselves.
     struct Traits {
@@ -207,7 +210,7 @@ private:
     Component* Attach(std::unique_ptr<Component> component);
     static void Wake(Component& component);
     void RefreshActive();
-    void NotifyLive();
+    void CollectActivationChanges(std::vector<Node*>& changed);
     void Dismantle();
     [[noreturn]] void ThrowMissing(std::string_view path, const std::type_info* component) const;
 

@@ -2,6 +2,7 @@
 // and line, for a malformed one. An attribute that nobody reads is an error too, which catches misspellings.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,12 @@
 #include "engine/core/Geometry.h"
 
 namespace vorak {
+
+// Its message begins with the file and line.
+class TemplateError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class Attributes {
 public:

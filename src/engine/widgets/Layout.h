@@ -23,17 +23,19 @@ protected:
     std::vector<Node*> Items() const;
     // The room inside the padding.
     Vec2 Inner() const;
+    bool Hugs(int axis) const;
     // Takes the size of content this large on the axes that hug.
     void Hug(Vec2 content) const;
     // Puts an item's upper left corner this far right of and below the padding's.
     void Put(Node* item, Vec2 offset) const;
 
     Justify justify_ = Justify::Center;
-    std::array<bool, 2> hug_{};
 
 private:
+    Vec2 PaddingSize() const { return {padding.left + padding.right, padding.top + padding.bottom}; }
     std::size_t Fingerprint() const;
 
+    std::array<bool, 2> hug_{};
     std::size_t placed_ = 0;
 };
 
@@ -64,7 +66,7 @@ public:
     Column() : LinearLayout(1) {}
 };
 
-// Fills rows from the top. Attributes: cell (its size; by default the first child's), columns (by default as many as
+// Fills rows from the top. Attributes: cell (the room that each child is centred in; by default the first child's size), columns (by default as many as
 // fit), centerLast (a short last row is centred).
 class Grid : public Layout {
 protected:

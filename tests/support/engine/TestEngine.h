@@ -62,7 +62,8 @@ public:
     Signal<float> stepped;
 
 private:
-    void AwaitReachable(const std::function<Node*()>& find, std::string_view what);
+    // Gives the middle of the node.
+    Vec2 AwaitReachable(const std::function<Node*()>& find, std::string_view what);
 
     std::vector<std::string> errors_;
     Connection logged_;
