@@ -16,6 +16,8 @@ add_link_options(-pthread)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  # clang-19 blames its users for a deprecated call inside libstdc++ 12's stable_sort.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 set(VORAK_SANITIZERS "" CACHE STRING "Comma-separated list for -fsanitize=")
