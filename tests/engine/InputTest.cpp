@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/ScrollView.h"
+#include "support/engine/TestEngine.h"
+
+namespace vorak {
+namespace {
+
+class InputTest : public testing::Test {
+protected:
+    InputTest() {
+        top->Require<Button>("Item")->SetOnClick([this] { ++clicks; });
+        engine.Step();
+    }
+
+    TestEngine engine;
+    Node* top = Templates::InstantiateText(R"(
+        <Node>
+          <Node name="Pager" component="ScrollView" horizontal="true" size="400 400">
+            <Node name="Content" anchor="left" size="1200 400">
+              <Node name="List" component="ScrollView" anchor="left" size="400 400">
+                <Node name="Content" anchor="top" size="400 2000">
+                  <Node name="Item" component="Button" anchor="top" y="-100" size="400 200"/>
+                  <Node name="Far" component="Button" anchor="top" y="-450" size="400 100"/>
+                </Node>
+              </Node>
+            </Node>
+          </Node>
+          <Node name="Volume" component="Slider" y="500" size="200 40"/>
+          <Node name="Cover" anchor="fill" blocks="true" active="false"/>
+        </Node>)");
+    ScrollView* pager = top->Require<ScrollView>("Pager");
+    ScrollView* list = top->Require<ScrollView>("List");
+    int clicks = 0;
+};
+
+TEST_F(InputTest, ATapReachesOnlyWhatIsNeitherCoveredNorClipped) {
+    engine.TapAt({});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(TestEngine::IsReachable(top->Require("Far")));
+
+    top->Require("Cover")->SetActive(true);
+    engine.TapAt({});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THROW(engine.Tap("List/Item"), std::runtime_error);
+}
+
+TEST_F(InputTest, ADragGoesToTheViewOfItsDirectionAndIsNoClick) {
+    engine.DragAt({}, {0, 80});
+    EXPECT_LT(list->NormalizedPosition().y, 1);
+    EXPECT_EQ(pager->NormalizedPosition().x, 0);
+
+    engine.DragAt({0, 150}, {-80, 0});
+    EXPECT_GT(pager->NormalizedPosition().x, 0);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(InputTest, ContentCoastsAfterAFlickAndSpringsBackFromItsEnd) {
+    engine.DragAt({}, {0, -150});
+    EXPECT_GT(list->NormalizedPosition().y, 1);
+    engine.Run(1);
+    EXPECT_EQ(list->NormalizedPosition().y, 1);
+
+    engine.DragAt({}, {0, 100}, 0.15f);
+    const float released = list->Content()->AnchoredPosition().y;
+    engine.Run(4);
+    EXPECT_GT(list->Content()->AnchoredPosition().y, released + 100);
+    EXPECT_EQ(list->velocity, Vec2{});
+}
+
+TEST_F(InputTest, TheWheelScrollsTheInnerViewAndASliderFollowsThePointer) {
+    Input::QueueWheel({}, -100);
+    engine.Step();
+    EXPECT_EQ(list->NormalizedPosition().y, 0);
+
+    engine.DragAt({0, 500}, {50, 0});
+    EXPECT_FLOAT_EQ(top->Require<Slider>("Volume")->Value(), 0.75f);
+}
+
+}  // namespace
+}  // namespace vorak
