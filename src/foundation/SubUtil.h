@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include "foundation/Arithmetic.h"
 #include "foundation/Format.h"
 #include "foundation/IntGrid.h"
+#include "platform/Color.h"
 #include "platform/Crypto.h"
 #include "platform/Signal.h"
 
@@ -54,6 +56,12 @@ public:
     static constexpr float CalcPercentage(int value) { return Percent(value); }
     static int RoundToInt(float value) { return vorak::RoundToInt(value); }
 
+    // Six or eight hexadecimal digits, with or without "#" or "0x". Any other text throws std::invalid_argument.
+    static Color GetHexColor(std::string_view hex);
+    static Color GetFloatColor(int r, int g, int b);
+    static std::string DecToHex(int dec);
+    static int HexToDec(std::string_view hex);
+
     // JSON array cells. Text of another shape throws std::invalid_argument. The empty text and null give no list.
     static std::optional<std::vector<int>> GetIntOneArrayStr(std::string_view strArray);
     static std::optional<std::vector<float>> GetFloatOneArrayStr(std::string_view strArray);
@@ -81,6 +89,31 @@ public:
         std::swap(list.at(from), list.at(to));
     }
     static IntGrid CloneArray(const IntGrid& orgArray) { return orgArray; }
+    template <class T>
+    static std::vector<T> ResizeArray(std::vector<T> oldArray, int newSize) {
+        oldArray.resize(newSize);
+        return oldArray;
+    }
+    static Bytes CombineByte(Bytes a, const Bytes& b);
+
+    // These three never draw from a battle's generator. Choose gives the index of a weight, drawn by weight.
+    static float Choose(std::span<const float> probs);
+    static bool CheckChace(float value);
+    template <class T>
+    static void ShuffleList(std::vector<T>& list) {
+        const int count = static_cast<int>(list.size());
+        for (int i = 0; i < count; ++i) {
+            const int from = Crypto::RandomBelow(count);
+            Swap(list, from, Crypto::RandomBelow(count));
+        }
+    }
+
+    // The direction from one point to another, in degrees.
+    template <class Point>
+    static float GetAngle(const Point& vStart, const Point& vEnd) {
+        constexpr float kDegreesPerRadian = 57.29578f;
+        return std::atan2(vEnd.y - vStart.y, vEnd.x - vStart.x) * kDegreesPerRadian;
+    }
 };
 
 }  // namespace vorak

@@ -26,7 +26,7 @@ public:
     static std::string GetString(std::string_view path);
     static int GetInt(std::string_view path);
     static bool GetBool(std::string_view path);
-    // Overrides one value. Not for use while other threads read.
+    // Overrides one value.
     static void Set(std::string_view path, const Json& value);
 };
 
