@@ -1,0 +1,43 @@
+#include "platform/Preferences.h"
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "support/platform/TempDataFolder.h"
+
+namespace vorak {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Preferences, ReachTheNextStartInAPrivateFile) {
+    const TempDataFolder first;
+    Preferences::SetInt("currentDeck", -3);
+    Preferences::SetString("guestId", "손님");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    const fs::path file = Preferences::File();
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(first.Path()), {}), 1);
+
+    const TempDataFolder second;
+    fs::copy(file, Preferences::File());
+    EXPECT_EQ(Preferences::GetInt("currentDeck"), -3);
+    EXPECT_EQ(Preferences::GetString("guestId"), "손님");
+    EXPECT_EQ(Preferences::GetInt("guestId", 7), 7);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST(Preferences, ADamagedFileIsSetAsideWithAWarning) {
+    const TempDataFolder data;
+    Files::Write(Preferences::File(), R"({"guestId": "ab)");
+    std::vector<LogType> logged;
+    const Connection log = Log::written.Connect([&](const LogEntry& entry) { logged.push_back(entry.type); });
+
+    Preferences::SetInt("currentDeck", 1);
+    EXPECT_FALSE(Preferences::HasKey("guestId"));
+    EXPECT_EQ(Files::Read(data / "preferences.json.damaged"), R"({"guestId": "ab)");
+    EXPECT_THAT(logged, testing::ElementsAre(LogType::Warning));
+}
+
+}  // namespace
+}  // namespace vorak
