@@ -42,6 +42,13 @@ public:
         connections_.push_back(signal.Connect(std::move(listener)));
     }
 
+    // A callback to hand to something that may outlive this component: it does nothing once the component is gone.
+    std::function<void()> WhileAlive(std::function<void()> call) const {
+        return [self = Ref<const Component>(this), call = std::move(call)] {
+            if (self) call();
+        };
+    }
+
 protected:
     // The nearest descendant of that name, or its component T. See Node::Require.
     template <class T = Node>
