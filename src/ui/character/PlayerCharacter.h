@@ -90,6 +90,9 @@ private:
     void Act(State state, std::string_view clip, Node* effectAnchor = nullptr);
     void Finish(State state, std::string_view clip, State endState);
     void RunIn(std::function<void()> onArrival);
+    void Arrive();
+    // The battle waits for victory and defeat to play out, so the end of a run-in must not replace them.
+    bool IsFinishing() const;
 
     Image* sp_Selected = nullptr;
     Vec2 startScale{1, 1};
