@@ -1,7 +1,6 @@
 // The fixture of the content tests: the game's real tables, and what a player can reach in them.
 #pragma once
 
-#include <ranges>
 #include <set>
 #include <vector>
 
@@ -44,8 +43,8 @@ protected:
         return monsters;
     }
 
-    // The pieces of a monster's start skills and of every pattern that it can come to.
-    static std::set<int> PiecesOf(const MonsterCsv::Data& monster) {
+    // A monster's start skills and those of every pattern that it can come to.
+    static std::vector<int> SkillsOf(const MonsterCsv::Data& monster) {
         std::vector<int> skills = monster.startSkillCondition;
         std::set<int> seen;
         for (int id = monster.patternId; seen.insert(id).second;) {
@@ -53,8 +52,12 @@ protected:
             for (int skill : pattern.pattern.Column(0)) skills.push_back(skill);
             if (pattern.switchType != 0) id = pattern.switchId;
         }
+        return skills;
+    }
+
+    static std::set<int> PiecesOf(const MonsterCsv::Data& monster) {
         std::set<int> pieces;
-        for (int skill : skills) {
+        for (int skill : SkillsOf(monster)) {
             for (int piece : MonsterSkillCsv::At(skill).skill_value.Column(0)) pieces.insert(piece);
         }
         return pieces;

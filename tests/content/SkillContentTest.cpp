@@ -13,6 +13,11 @@ constexpr int kConditions = 66;
 constexpr int kPassiveKinds = 5;
 constexpr int kAddCardKind = 10030;
 
+// The kind that each conditional kind plays, aimed as it is itself.
+const std::map<int, int> kInnerKind = {{10033, 10007}, {10034, 10007}, {10035, 10010}, {10036, 10010},
+                                       {10037, 20000}, {10038, 20001}, {10039, 10000}, {10047, 10010},
+                                       {10052, 20063}, {10057, 20003}, {10058, 20001}, {10060, 10010}};
+
 class SkillContent : public ContentTest {
 protected:
     // Walks from the heroes and the regions, so that a row which nothing names does not count.
@@ -33,7 +38,6 @@ protected:
                 add(AwakeningCsv::At(id).skill_value);
             }
         }
-        std::set<int> monsterPieces;
         for (const auto& region : Rows<RegionCsv>()) {
             stageSkills.insert({region.hardStageSkill, region.veryHardStageSkill, region.towerStageSkill});
             for (int id : region.wave) {
@@ -44,16 +48,17 @@ protected:
                         for (int skill : set->skillSet.Column(0)) stageSkills.insert(skill);
                     }
                 }
-                for (const auto& monster : MonstersOf(id)) monsterPieces.merge(PiecesOf(monster));
+                for (const auto& monster : MonstersOf(id)) {
+                    for (int skill : SkillsOf(monster)) add(MonsterSkillCsv::At(skill).skill_value);
+                }
             }
-        }
-        for (const auto& skill : Rows<MonsterSkillCsv>()) {
-            const auto met = [&](int piece) { return monsterPieces.contains(piece); };
-            if (std::ranges::all_of(skill.skill_value.Column(0), met)) add(skill.skill_value);
         }
         stageSkills.erase(0);
         for (int skill : stageSkills) add(StageSkillCsv::At(skill).skill_value);
         for (int card : std::set(cards)) add(PlayerSkillCsv::At(card).value);
+        for (int piece : std::set(pieces)) {
+            if (kInnerKind.contains(KindOf(piece))) pieces.insert(kInnerKind.at(KindOf(piece)) * 10 + piece % 10);
+        }
         return pieces;
     }
 };
@@ -68,17 +73,6 @@ TEST_F(SkillContent, EveryActionConditionAndPassiveCanBeMet) {
                                        {kFirstConditionKind, kConditions},
                                        {kFirstPassiveKind, kPassiveKinds}}) {
         for (int kind = first; kind < first + count; ++kind) EXPECT_TRUE(kinds.contains(kind)) << kind;
-    }
-}
-
-TEST_F(SkillContent, WrappedPiecesHaveRows) {
-    const std::map<int, int> innerKind = {{10033, 10007}, {10034, 10007}, {10035, 10010}, {10036, 10010},
-                                          {10037, 20000}, {10038, 20001}, {10039, 10000}, {10047, 10010},
-                                          {10052, 20063}, {10057, 20003}, {10058, 20001}, {10060, 10010}};
-    for (const auto& piece : Rows<SkillPieceCsv>()) {
-        if (const auto inner = innerKind.find(KindOf(piece.id)); inner != innerKind.end()) {
-            EXPECT_TRUE(SkillPieceCsv::Exist(inner->second * 10 + piece.id % 10)) << piece.id;
-        }
     }
 }
 
