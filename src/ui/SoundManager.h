@@ -1,21 +1,20 @@
 // Music and sound effects by clip name. Nothing sounds before Init; afterwards an unknown name is a fatal report.
 #pragma once
 
-#include <memory>
+#include <array>
 #include <string>
+#include <unordered_map>
 
 #include "engine/scene/Singleton.h"
 
 namespace vorak {
 
+class AudioClip;
 class AudioSource;
 
 class SoundManager : public Singleton<SoundManager> {
 public:
     static constexpr int maxEfxSound = 5;
-
-    SoundManager();
-    ~SoundManager() override;
 
     // The first call loads the clips. Every call applies the saved options.
     void Init();
@@ -40,10 +39,25 @@ public:
     float volume_Bgm = 1;
     float volume_Efx = 1;
 
-private:
-    struct Mixer;
+protected:
+    void Awake() override;
 
-    std::unique_ptr<Mixer> mixer_;
+private:
+    using Clips = std::unordered_map<std::string, const AudioClip*>;
+
+    static Clips LoadClips(std::string_view folder);
+    Routine FadeIn();
+    Routine FadeOut();
+
+    AudioSource* musicSource = nullptr;
+    AudioSource* musicSource_fade = nullptr;
+    std::array<AudioSource*, maxEfxSound> efxSource{};
+    Clips dicMusicClips;
+    Clips dicEfxClips;
+    std::size_t currentEfx = 0;
+    bool isInit = false;
+    // What the music is set to. A fade rises toward it, so switching the music off during a fade holds.
+    float musicVolume_ = 1;
 };
 
 // The sound of a button.

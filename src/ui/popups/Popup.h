@@ -36,7 +36,7 @@ public:
 protected:
     void Configure(const Attributes& attributes) override;
 
-    // Hides the popup and then runs `del`, which may show it again with another callback.
+    // The base Hide, and then `del`, which may show the popup again with another callback.
     void HideThen(Del_Void del);
 
     static Node* MakePopup(const std::string& name);

@@ -40,8 +40,6 @@ private:
 
     void PushList(Popup* popup);
     void PopList(Popup* popup);
-    // Dims the screen below `popup`; with null, nowhere.
-    void DimBelow(Popup* popup);
     void RefreshDimming();
 
     Node* blackBG = nullptr;

@@ -44,6 +44,8 @@ protected:
 private:
     using Popup::Show;
 
+    void Answer(const std::string& sound, Del_Void del);
+
     MessageBody* body = nullptr;
     Text* lb_yes = nullptr;
     Text* lb_no = nullptr;

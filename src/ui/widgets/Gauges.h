@@ -1,5 +1,5 @@
 // Bars that show a value against a maximum. Each has an Image "Filled" and may have a Text "Text" and a marker
-// "EdgePos", anchored to its left edge.
+// "EdgePos".
 #pragma once
 
 #include <string>
@@ -38,6 +38,8 @@ protected:
     void Awake() override;
 
 private:
+    Text& Label() const;
+
     Node* edgeRect = nullptr;
     const Sprite* sp_FullImg = nullptr;
     const Sprite* sp_NormalImg = nullptr;
