@@ -39,9 +39,14 @@ public:
         if (!result) throw TemplateError(fmt::format("{}: {}", Place(result.offset), result.description()));
     }
 
+    static std::map<std::string, std::unique_ptr<Document>>& Opened() {
+        static std::map<std::string, std::unique_ptr<Document>> opened;
+        return opened;
+    }
+
     // Null when there is no such file.
     static const Document* Open(const std::string& path) {
-        static std::map<std::string, std::unique_ptr<Document>> opened;
+        auto& opened = Opened();
         if (const auto known = opened.find(path); known != opened.end()) return known->second.get();
         std::unique_ptr<Document> document;
         if (std::ifstream file(FileOf(path)); file) {
@@ -232,6 +237,10 @@ const Blueprint& Blueprint::Load(std::string_view path) {
 const Blueprint& Blueprint::Parse(std::string_view xml) {
     static std::deque<Blueprint> parsed;
     return parsed.emplace_back(ExpandUse(Document("Inline", xml), {}, 0));
+}
+
+void Blueprint::Define(const std::string& path, std::string_view xml) {
+    Document::Opened()[path] = std::make_unique<Document>(path, xml);
 }
 
 bool Blueprint::Exists(std::string_view path) { return Document::Open(std::string(path)) != nullptr; }

@@ -12,6 +12,7 @@ struct Blueprint {
     // Each file is read and expanded once. Blueprints live as long as the process.
     static const Blueprint& Load(std::string_view path);
     static const Blueprint& Parse(std::string_view xml);
+    static void Define(const std::string& path, std::string_view xml);
     static bool Exists(std::string_view path);
 
     std::string name;

@@ -80,6 +80,10 @@ Node* Templates::Instantiate(std::string_view path, Node* parent) { return Make(
 
 Node* Templates::InstantiateText(std::string_view xml, Node* parent) { return Make(Blueprint::Parse(xml), parent); }
 
+void Templates::Define(const std::string& path, std::string_view xml) {
+    Blueprint::Define(path, xml);
+}
+
 bool Templates::Exists(std::string_view path) { return Blueprint::Exists(path); }
 
 void Templates::Preload(std::string_view path) { Blueprint::Load(path); }

@@ -24,6 +24,8 @@ public:
     }
     // The same from XML text, for tests.
     static Node* InstantiateText(std::string_view xml, Node* parent = nullptr);
+    // For tests too: this text stands in for the file, if that has not been used yet.
+    static void Define(const std::string& path, std::string_view xml);
     static bool Exists(std::string_view path);
     // Reads and expands a template ahead of its first use.
     static void Preload(std::string_view path);
