@@ -1,0 +1,186 @@
+#include "server/rules/Goals.h"
+
+#include "foundation/GameTypes.h"
+#include "platform/Crypto.h"
+#include "server/rules/Wallet.h"
+#include "tables/Tables.h"
+
+namespace vorak::server {
+namespace {
+
+constexpr int kMissionIdsPerPeriod = 1000;
+constexpr int kDailyMissions = 1;
+constexpr int kSeasonMissions = 2;
+constexpr int kDailyRuneQuest = 1;
+
+// The mission types that need something of the server. The client counts all others in battle.
+enum MissionType {
+    kLevelUpCharacters = 6,
+    kBuyInShop = 7,
+    kPlayCharacterAttack = 11,
+    kPlayCharacterSkill = 12,
+    kEnterArena = 18,
+    kPlayCard = 20,
+    kVisitDays = 25,
+};
+
+const std::map<Deed, int> kMissionTypeOfDeed = {
+    {Deed::LevelUpCharacter, kLevelUpCharacters}, {Deed::BuyInShop, kBuyInShop}, {Deed::EnterTower, kEnterArena},
+    {Deed::EnterCave, kEnterArena},               {Deed::EnterHall, kEnterArena}, {Deed::VisitDay, kVisitDays},
+};
+
+// The quest tasks that measure a state. The others count deeds.
+enum QuestTask {
+    kFinishChapter = 0,
+    kClearNormalStage = 1,
+    kReachTrophies = 8,
+    kReachLevel = 9,
+    kClearHardStage = 17,
+    kClearVeryHardStage = 18,
+    kReachWinStreak = 19,
+    kReachTowerFloor = 22,
+};
+
+const std::map<int, Deed> kDeedOfQuestTask = {
+    {2, Deed::LevelUpCharacter},    {3, Deed::BuyDailyOffer},      {4, Deed::ClaimMission},
+    {5, Deed::ClaimPassReward},     {6, Deed::PlaySurvival},       {7, Deed::WinSurvival},
+    {10, Deed::ClaimWinBonus},      {11, Deed::EnterTower},        {12, Deed::ClearCave},
+    {13, Deed::ClaimTrophyReward},  {14, Deed::EnterHall},         {15, Deed::OpenDailyChest},
+    {16, Deed::RefreshDailyOffers}, {20, Deed::ClaimRegionReward}, {21, Deed::AwakenCharacter},
+    {23, Deed::PlayBattlefield},
+};
+
+const std::map<int, Deed> kDeedOfRuneTask = {
+    {1, Deed::VisitDay},  {2, Deed::EnterTower},   {3, Deed::EnterCave},
+    {4, Deed::EnterHall}, {5, Deed::PlaySurvival}, {6, Deed::PlayBattlefield},
+};
+
+bool IsCountedByServer(int missionType) {
+    return std::ranges::any_of(kMissionTypeOfDeed, [=](const auto& entry) { return entry.second == missionType; });
+}
+
+// A character or card that the player owns, for the types whose text names one; 0 for the other types.
+// Nothing when the player has none that fits.
+std::optional<int> DrawTarget(const Account& account, int type) {
+    if (type != kPlayCharacterAttack && type != kPlayCharacterSkill && type != kPlayCard) return 0;
+    const int cardType = type == kPlayCharacterAttack ? 1 : 2;
+    std::vector<int> targets;
+    for (const auto& [characterId, character] : account.characters) {
+        for (int card : CharacterCsv::At(characterId).skillId) {
+            if (type == kPlayCard) {
+                targets.push_back(card);
+            } else if (PlayerSkillCsv::At(card).type == cardType) {
+                targets.push_back(characterId);
+            }
+        }
+    }
+    if (targets.empty()) return std::nullopt;
+    return targets.at(Crypto::RandomBelow(static_cast<int>(targets.size())));
+}
+
+std::vector<Mission> MissionsOf(const Account& account, int period) {
+    std::vector<Mission> missions;
+    for (const auto& [id, row] : MissionCsv::data) {
+        if (!row.useStatus || id / kMissionIdsPerPeriod != period) continue;
+        if (const auto target = DrawTarget(account, row.type)) missions.push_back({.id = id, .target = *target});
+    }
+    return missions;
+}
+
+int QuestProgress(const Account& account, const csv::Quest& quest) {
+    switch (quest.subType) {
+        case kFinishChapter:
+            return static_cast<int>(std::ranges::count_if(account.claimedQuests, [&quest](int id) {
+                const csv::Quest* other = QuestCsv::Find(id);
+                return other && other->type == quest.type && other->subType != kFinishChapter;
+            }));
+        case kClearNormalStage: return account.latestStage[Difficulty::Normal] - 1;
+        case kClearHardStage: return account.latestStage[Difficulty::Hard] - 1;
+        case kClearVeryHardStage: return account.latestStage[Difficulty::VeryHard] - 1;
+        case kReachTrophies: return account.survival.topTrophies;
+        case kReachLevel: return account.level;
+        case kReachWinStreak: return account.survival.topStreak;
+        case kReachTowerFloor: return account.towerTopFloor;
+        default: return CountOf(account.deeds, kDeedOfQuestTask.at(quest.subType));
+    }
+}
+
+QuestState StateOf(const csv::Quest& row, int progress, const std::set<int>& claims) {
+    return {row.id, row.type, row.subType, progress, row.value, row.gachaId, claims.contains(row.id)};
+}
+
+}  // namespace
+
+void Record(Account& account, Deed deed) {
+    for (DeedCounts* counts : {&account.deeds, &account.day.deeds, &account.week.deeds}) ++(*counts)[deed];
+
+    const auto type = kMissionTypeOfDeed.find(deed);
+    if (type == kMissionTypeOfDeed.end()) return;
+    for (auto* missions : {&account.day.missions, &account.seasonMissions}) {
+        for (Mission& mission : *missions) {
+            const auto& row = MissionCsv::At(mission.id);
+            if (row.type == type->second) mission.count = AddCapped(mission.count, 1, row.clearCount);
+        }
+    }
+}
+
+int CountOf(const DeedCounts& counts, Deed deed) {
+    const auto found = counts.find(deed);
+    return found == counts.end() ? 0 : found->second;
+}
+
+std::vector<Mission> DrawDailyMissions(const Visit& visit) {
+    std::vector<Mission> missions = MissionsOf(visit.account, kDailyMissions);
+    while (std::ssize(missions) > visit.catalogue.economy.dailyMissions) {
+        missions.erase(missions.begin() + Crypto::RandomBelow(static_cast<int>(missions.size())));
+    }
+    return missions;
+}
+
+std::vector<Mission> DrawSeasonMissions(const Visit& visit) {
+    return MissionsOf(visit.account, kSeasonMissions);
+}
+
+Mission* FindMission(Account& account, int id) {
+    auto& missions = id / kMissionIdsPerPeriod == kDailyMissions ? account.day.missions : account.seasonMissions;
+    const auto found = std::ranges::find(missions, id, &Mission::id);
+    return found == missions.end() ? nullptr : &*found;
+}
+
+void ReportMission(Visit& visit, int id, int total) {
+    Mission* mission = FindMission(visit.account, id);
+    if (!mission) return;
+    const bool expired = id / kMissionIdsPerPeriod == kDailyMissions
+                             ? visit.RunCalendar().Day().number != visit.account.day.number
+                             : visit.RunCalendar().Pass().number != visit.account.pass.number;
+    const auto& row = MissionCsv::At(id);
+    if (!expired && !IsCountedByServer(row.type)) mission->count = std::max(mission->count, std::min(total, row.clearCount));
+}
+
+std::vector<QuestState> ChapterQuests(const Account& account) {
+    const csv::Quest* open = QuestCsv::FindFirst([&account](const csv::Quest& quest) {
+        return quest.subType == kFinishChapter && !account.claimedQuests.contains(quest.id);
+    });
+    const int chapter = open ? open->type : QuestCsv::Last().type;
+    std::vector<QuestState> quests;
+    for (const auto& [id, row] : QuestCsv::data) {
+        if (row.type == chapter) quests.push_back(StateOf(row, QuestProgress(account, row), account.claimedQuests));
+    }
+    return quests;
+}
+
+std::vector<QuestState> RuneQuests(const Account& account) {
+    std::vector<QuestState> quests;
+    for (const auto& [id, row] : RuneQuestCsv::data) {
+        const bool daily = row.type == kDailyRuneQuest;
+        const int progress = CountOf(daily ? account.day.deeds : account.week.deeds, kDeedOfRuneTask.at(row.subType));
+        quests.push_back(StateOf(row, progress, daily ? account.day.claimedRuneQuests : account.week.claimedRuneQuests));
+    }
+    return quests;
+}
+
+std::set<int>& RuneQuestClaims(Account& account, const QuestState& quest) {
+    return quest.type == kDailyRuneQuest ? account.day.claimedRuneQuests : account.week.claimedRuneQuests;
+}
+
+}  // namespace vorak::server

@@ -1,0 +1,214 @@
+#include "server/store/Store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "platform/Crypto.h"
+
+namespace vorak::server {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SquadMember, id, level, awakenLevel, profileState)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Score, merit, reached, milliseconds, total, tries, squad)
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+// A client repeats only its latest request, so a short memory is ample.
+constexpr int kAnswersKept = 16;
+constexpr int kSessionsKept = 8;
+constexpr int kTokenBytes = 24;
+
+// With a write-ahead log, a commit outlives the process without waiting for the disk.
+constexpr const char* kSchema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    CREATE TABLE IF NOT EXISTS accounts (
+        srl INTEGER PRIMARY KEY AUTOINCREMENT, channel_type INTEGER NOT NULL, channel_id TEXT NOT NULL,
+        public_name TEXT NOT NULL DEFAULT '', level INTEGER NOT NULL DEFAULT 1, document TEXT NOT NULL DEFAULT '{}',
+        UNIQUE (channel_type, channel_id));
+    CREATE TABLE IF NOT EXISTS sessions (
+        id INTEGER PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, srl INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (srl);
+    CREATE TABLE IF NOT EXISTS answers (
+        id INTEGER PRIMARY KEY, srl INTEGER NOT NULL, transaction_id TEXT NOT NULL, answer TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS answers_by_account ON answers (srl);
+    CREATE TABLE IF NOT EXISTS receipts (order_id TEXT PRIMARY KEY) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS scores (
+        id INTEGER PRIMARY KEY, srl INTEGER NOT NULL, board TEXT NOT NULL, merit INTEGER NOT NULL,
+        document TEXT NOT NULL, UNIQUE (srl, board));
+    CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, merit DESC);
+)";
+
+Score ReadScore(const SQLite::Column& document) {
+    return nlohmann::json::parse(document.getString()).get<Score>();
+}
+
+}  // namespace
+
+// The database with its statements, each prepared once.
+class Store::Connection {
+public:
+    explicit Connection(const std::filesystem::path& file)
+        : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
+        database.exec(kSchema);
+    }
+
+    // Returns the number of rows changed.
+    template <class... Args>
+    int Execute(const char* sql, const Args&... args) {
+        return Bind(sql, args...).exec();
+    }
+
+    template <class Read, class... Args>
+    auto All(const char* sql, Read read, const Args&... args) {
+        SQLite::Statement& statement = Bind(sql, args...);
+        std::vector<decltype(read(statement))> rows;
+        while (statement.executeStep()) rows.push_back(read(statement));
+        return rows;
+    }
+
+    template <class Read, class... Args>
+    auto One(const char* sql, Read read, const Args&... args) {
+        auto rows = All(sql, read, args...);
+        return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+    }
+
+    // A reader that threw has left its statement open, and with it a read transaction.
+    void RollBack() {
+        for (auto& [sql, statement] : statements_) statement.tryReset();
+        database.tryExec("ROLLBACK");
+    }
+
+    SQLite::Database database;
+
+private:
+    template <class... Args>
+    SQLite::Statement& Bind(const char* sql, const Args&... args) {
+        SQLite::Statement& statement = statements_.try_emplace(sql, database, sql).first->second;
+        statement.tryReset();
+        [[maybe_unused]] int index = 0;
+        (statement.bind(++index, args), ...);
+        return statement;
+    }
+
+    std::unordered_map<std::string_view, SQLite::Statement> statements_;
+};
+
+Store::Store(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    db_ = std::make_unique<Connection>(folder / "server.db");
+}
+
+Store::~Store() = default;
+
+void Store::Transact(const std::function<void()>& work) {
+    db_->Execute("BEGIN IMMEDIATE");
+    try {
+        work();
+        db_->Execute("COMMIT");
+    } catch (...) {
+        db_->RollBack();
+        throw;
+    }
+}
+
+std::optional<int> Store::FindAccount(int channelType, const std::string& channelId) {
+    return db_->One("SELECT srl FROM accounts WHERE channel_type = ? AND channel_id = ?",
+                    [](auto& row) { return row.getColumn(0).getInt(); }, channelType, channelId);
+}
+
+std::optional<Account> Store::LoadAccount(int srl) {
+    return db_->One("SELECT document FROM accounts WHERE srl = ?",
+                    [](auto& row) { return FromDocument(row.getColumn(0).getText()); }, srl);
+}
+
+int Store::CreateAccount(int channelType, const std::string& channelId) {
+    db_->Execute("INSERT INTO accounts (channel_type, channel_id) VALUES (?, ?)", channelType, channelId);
+    const auto srl = static_cast<int>(db_->database.getLastInsertRowid());
+    SaveAccount({.srl = srl, .channelType = channelType, .channelId = channelId, .name = channelId});
+    return srl;
+}
+
+void Store::SaveAccount(const Account& account) {
+    // The channel id is all that a login takes, so a board must never show it as a name.
+    const std::string publicName = account.HasChosenName() ? account.name : "";
+    db_->Execute("UPDATE accounts SET public_name = ?, level = ?, document = ? WHERE srl = ?", publicName,
+                 account.level, ToDocument(account), account.srl);
+}
+
+void Store::DeleteAccount(int srl) {
+    db_->Execute("DELETE FROM accounts WHERE srl = ?", srl);
+    db_->Execute("DELETE FROM answers WHERE srl = ?", srl);
+    DeleteScores(srl);
+}
+
+std::string Store::OpenSession(int srl) {
+    std::string token = Crypto::ToHex(Crypto::RandomBytes(kTokenBytes));
+    db_->Execute("INSERT INTO sessions (token_hash, srl) VALUES (?, ?)", Crypto::Sha256(token), srl);
+    db_->Execute("DELETE FROM sessions WHERE id IN "
+                 "(SELECT id FROM sessions WHERE srl = ? ORDER BY id DESC LIMIT -1 OFFSET ?)", srl, kSessionsKept);
+    return token;
+}
+
+std::optional<Session> Store::FindSession(const std::string& token) {
+    return db_->One("SELECT srl, EXISTS (SELECT 1 FROM sessions later WHERE later.srl = s.srl AND later.id > s.id) "
+                    "FROM sessions s WHERE token_hash = ?",
+                    [](auto& row) { return Session{row.getColumn(0).getInt(), row.getColumn(1).getInt() != 0}; },
+                    Crypto::Sha256(token));
+}
+
+std::optional<std::string> Store::FindAnswer(int srl, const std::string& transaction) {
+    return db_->One("SELECT answer FROM answers WHERE srl = ? AND transaction_id = ?",
+                    [](auto& row) { return row.getColumn(0).getString(); }, srl, transaction);
+}
+
+void Store::KeepAnswer(int srl, const std::string& transaction, const std::string& answer) {
+    db_->Execute("INSERT INTO answers (srl, transaction_id, answer) VALUES (?, ?, ?)", srl, transaction, answer);
+    db_->Execute("DELETE FROM answers WHERE id IN "
+                 "(SELECT id FROM answers WHERE srl = ? ORDER BY id DESC LIMIT -1 OFFSET ?)", srl, kAnswersKept);
+}
+
+bool Store::RecordReceipt(const std::string& orderId) {
+    return db_->Execute("INSERT OR IGNORE INTO receipts (order_id) VALUES (?)", orderId) == 1;
+}
+
+void Store::SaveScore(const std::string& board, int srl, const Score& score) {
+    // A new merit gets a new row, whose id places it behind those who reached that merit earlier.
+    db_->Execute("DELETE FROM scores WHERE srl = ? AND board = ? AND merit != ?", srl, board, score.merit);
+    db_->Execute("INSERT INTO scores (srl, board, merit, document) VALUES (?, ?, ?, ?) "
+                 "ON CONFLICT (srl, board) DO UPDATE SET document = excluded.document",
+                 srl, board, score.merit, nlohmann::json(score).dump());
+}
+
+std::optional<Score> Store::FindScore(const std::string& board, int srl) {
+    return db_->One("SELECT document FROM scores WHERE srl = ? AND board = ?",
+                    [](auto& row) { return ReadScore(row.getColumn(0)); }, srl, board);
+}
+
+std::optional<Standing> Store::FindStanding(const std::string& board, int srl) {
+    return db_->One(
+        "SELECT (SELECT COUNT(*) FROM scores WHERE board = s.board AND merit > s.merit) + "
+        "(SELECT COUNT(*) FROM scores WHERE board = s.board AND merit = s.merit AND id <= s.id), "
+        "public_name, level, s.document FROM scores s JOIN accounts USING (srl) WHERE srl = ? AND board = ?",
+        [](auto& row) {
+            return Standing{row.getColumn(0).getInt(), row.getColumn(1).getString(), row.getColumn(2).getInt(),
+                            ReadScore(row.getColumn(3))};
+        },
+        srl, board);
+}
+
+std::vector<Standing> Store::Top(const std::string& board, int count) {
+    int rank = 0;
+    return db_->All(
+        "SELECT public_name, level, s.document FROM scores s JOIN accounts USING (srl) "
+        "WHERE board = ? ORDER BY merit DESC, id LIMIT ?",
+        [&rank](auto& row) {
+            return Standing{++rank, row.getColumn(0).getString(), row.getColumn(1).getInt(), ReadScore(row.getColumn(2))};
+        },
+        board, count);
+}
+
+void Store::DeleteScores(int srl) {
+    db_->Execute("DELETE FROM scores WHERE srl = ?", srl);
+}
+
+}  // namespace vorak::server

@@ -1,0 +1,61 @@
+// The server's database: accounts, sessions, answers given, receipts honoured and ranking boards.
+// One thread at a time may use it; World sees to that.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/store/Account.h"
+#include "server/store/Boards.h"
+
+namespace vorak::server {
+
+struct Session {
+    int srl = 0;
+    bool replaced = false;  // by a later login
+};
+
+class Store {
+public:
+    // Opens or creates the database in this folder.
+    explicit Store(const std::filesystem::path& folder);
+    ~Store();
+
+    // Commits what `work` did, or nothing when it throws.
+    void Transact(const std::function<void()>& work);
+
+    std::optional<int> FindAccount(int channelType, const std::string& channelId);
+    std::optional<Account> LoadAccount(int srl);
+    // Returns the new serial. Serials are never reused.
+    int CreateAccount(int channelType, const std::string& channelId);
+    void SaveAccount(const Account& account);
+    // Leaves the session and its answers, so that the request that deleted it can be repeated.
+    void DeleteAccount(int srl);
+
+    // Replaces the account's session and returns the new token. Only its hash is stored.
+    std::string OpenSession(int srl);
+    std::optional<Session> FindSession(const std::string& token);
+
+    std::optional<std::string> FindAnswer(int srl, const std::string& transaction);
+    void KeepAnswer(int srl, const std::string& transaction, const std::string& answer);
+
+    // False when the order was recorded before, by any account.
+    bool RecordReceipt(const std::string& orderId);
+
+    // Keeps its place among equals unless the merit changed.
+    void SaveScore(const std::string& board, int srl, const Score& score);
+    std::optional<Score> FindScore(const std::string& board, int srl);
+    std::optional<Standing> FindStanding(const std::string& board, int srl);
+    std::vector<Standing> Top(const std::string& board, int count);
+    void DeleteScores(int srl);
+
+private:
+    class Connection;
+    std::unique_ptr<Connection> db_;
+};
+
+}  // namespace vorak::server

@@ -1,0 +1,147 @@
+#include "server/web/Api.h"
+
+#include "foundation/Strings.h"
+#include "foundation/SubUtil.h"
+#include "platform/Log.h"
+#include "server/rules/Lifecycle.h"
+#include "server/wire/Records.h"
+
+namespace vorak::server {
+namespace {
+
+constexpr int kLastChannelType = 2;
+constexpr std::size_t kMaxChannelIdBytes = 128;
+constexpr std::size_t kMaxTransactionBytes = 64;
+
+std::string Seal(const Json& answer) {
+    return SubUtil::EncryptToBase64(answer.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+std::string SealError(ErrorCode code) {
+    return Seal({{"err", {{"type", code}}}});
+}
+
+Json Decode(const std::optional<std::string>& body) {
+    if (!body) return Json::object();
+    try {
+        const Bytes cipher = Crypto::FromBase64(*body);
+        Require(!cipher.empty(), ErrorCode::BadRequest);
+        Json params = Json::parse(SubUtil::DecryptStringFromBytes(cipher), nullptr, false);
+        Require(params.is_object(), ErrorCode::BadRequest);
+        return params;
+    } catch (const CryptoError&) {
+        throw Refusal(ErrorCode::BadRequest);
+    }
+}
+
+// The client version that follows `prefix` in the path, if the path has that form.
+std::optional<int> VersionIn(std::string_view path, std::string_view prefix) {
+    return path.starts_with(prefix) ? Strings::ParseInt(path.substr(prefix.size())) : std::nullopt;
+}
+
+Json Banners(const Catalogue& catalogue, const std::string& origin) {
+    return wire::Array(catalogue.banners, [&origin](const Banner& banner) {
+        return wire::Object({{"key", banner.key},
+                             {"url", fmt::format("{}/Image/{}.png", origin, banner.picture)},
+                             {"deepLink", banner.deepLink},
+                             {"startTs", banner.startTs},
+                             {"endTs", banner.endTs},
+                             {"hideEndTs", banner.hideEndTs},
+                             {"invisible", banner.invisible},
+                             {"delay", banner.delay}});
+    });
+}
+
+// Saves the visit and its answer, which then commit together.
+std::string Finish(const Visit& visit, Json ret, const std::string& transaction) {
+    ret["user"] = wire::User(visit.account);
+    ret["goods"] = wire::AllGoods(visit.account);
+    if (!visit.loot.Empty()) ret["reward"] = wire::Reward(visit.loot);
+    if (!visit.changedCharacters.empty()) ret["characters"] = wire::Characters(visit.account, visit.changedCharacters);
+    std::string answer = Seal(wire::Object({{"ret", std::move(ret)}, {"global", wire::Global(visit)}}));
+    visit.store.SaveAccount(visit.account);
+    visit.store.KeepAnswer(visit.account.srl, transaction, answer);
+    return answer;
+}
+
+void RequireTransactionId(const ApiRequest& request) {
+    Require(!request.transaction.empty() && request.transaction.size() <= kMaxTransactionBytes, ErrorCode::BadRequest);
+}
+
+}  // namespace
+
+Api::Api(World& world) : world_(world) {
+    for (auto topic : {AccountEndpoints, CharacterEndpoints, StageEndpoints, ArenaEndpoints, PvPEndpoints, ShopEndpoints,
+                       ClaimEndpoints}) {
+        endpoints_.merge(topic());
+    }
+}
+
+std::optional<std::string> Api::Answer(const ApiRequest& request) {
+    try {
+        const Json body = Decode(request.body);
+        const Params params(body);
+        if (const auto endpoint = endpoints_.find(request.path); endpoint != endpoints_.end()) {
+            return Play(request, params, endpoint->second);
+        }
+        if (request.path == "auth/login") return LogIn(request, params);
+        if (const auto ret = Boot(request)) return Seal({{"ret", *ret}});
+        return std::nullopt;
+    } catch (const Refusal& refusal) {
+        return SealError(refusal.code);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("{:.80} failed: {}", request.path, error.what()));
+        return SealError(ErrorCode::ServerFault);
+    }
+}
+
+std::optional<Json> Api::Boot(const ApiRequest& request) const {
+    const Catalogue& catalogue = world_.GetCatalogue();
+    if (const auto version = VersionIn(request.path, "version/")) {
+        Require(*version >= catalogue.economy.oldestClientVersion, ErrorCode::UpdateRequired);
+        return Json{{"csvVer", catalogue.tableVersion}, {"marketVer", catalogue.shop.version}};
+    }
+    if (VersionIn(request.path, "productList/")) return Json{{"products", wire::Products(catalogue.shop)}};
+    if (request.path == "common/banner") return Json{{"noticeBanner", Banners(catalogue, request.origin)}};
+    return std::nullopt;
+}
+
+std::string Api::LogIn(const ApiRequest& request, const Params& params) {
+    RequireTransactionId(request);
+    const int channelType = params.Int("channel_type", 0, kLastChannelType);
+    const std::string channelId = params.Text("channel_id", kMaxChannelIdBytes);
+    std::optional<std::string> answer;
+    world_.Transact([&](Store& store) {
+        const auto known = store.FindAccount(channelType, channelId);
+        const int srl = known ? *known : store.CreateAccount(channelType, channelId);
+        answer = store.FindAnswer(srl, request.transaction);
+        if (answer) return;
+
+        Visit visit = world_.Open(srl).value();
+        // The tutorial always starts over, and needs the mail, gold and stamina that an earlier attempt spent.
+        if (!visit.account.tutorialCleared) ResetToStart(visit);
+        Json ret = LoginState(visit);
+        ret["session"] = store.OpenSession(srl);
+        answer = Finish(visit, std::move(ret), request.transaction);
+    });
+    return std::move(answer).value();
+}
+
+std::string Api::Play(const ApiRequest& request, const Params& params, Endpoint endpoint) {
+    RequireTransactionId(request);
+    std::optional<std::string> answer;
+    world_.Transact([&](Store& store) {
+        const auto session = store.FindSession(request.session);
+        Require(session.has_value(), ErrorCode::SessionExpired);
+        Require(!session->replaced, ErrorCode::LoggedInElsewhere);
+        answer = store.FindAnswer(session->srl, request.transaction);
+        if (answer) return;
+
+        auto visit = world_.Open(session->srl);
+        Require(visit.has_value(), ErrorCode::SessionExpired);
+        answer = Finish(*visit, endpoint(*visit, params), request.transaction);
+    });
+    return std::move(answer).value();
+}
+
+}  // namespace vorak::server

@@ -1,0 +1,37 @@
+// The web API without its transport: decodes a request, finds its session and endpoint, and seals the answer.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/World.h"
+#include "server/endpoints/Endpoints.h"
+
+namespace vorak::server {
+
+struct ApiRequest {
+    std::string path;                 // without the leading slash
+    std::optional<std::string> body;  // the form field "p"
+    std::string session;
+    std::string transaction;
+    std::string origin;  // the scheme, host and port by which the client reaches this server
+};
+
+class Api {
+public:
+    explicit Api(World& world);
+
+    // The answer's body, or nothing for an unknown path. Every failure is an answer with "err". Safe on any thread.
+    std::optional<std::string> Answer(const ApiRequest& request);
+
+private:
+    // The calls before the login, which ignore any session.
+    std::optional<Json> Boot(const ApiRequest& request) const;
+    std::string LogIn(const ApiRequest& request, const Params& params);
+    std::string Play(const ApiRequest& request, const Params& params, Endpoint endpoint);
+
+    World& world_;
+    Endpoints endpoints_;
+};
+
+}  // namespace vorak::server

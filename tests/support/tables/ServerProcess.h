@@ -1,0 +1,72 @@
+// The real vorak-server, on free ports and a temporary folder. It is running once constructed and dies with the test.
+//
+//     ServerProcess server;
+//     server.UseInThisProcess();  // or pass server.SettingsFile() to another program's --settings
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Json.h"
+#include "support/platform/TempDataFolder.h"
+
+namespace vorak {
+
+class ServerProcess {
+public:
+    // Its clock starts here whatever the date, so that no test meets a midnight by chance:
+    // a Tuesday, 12:10 UTC, in the first week of every season, with no tower event running.
+    static constexpr int kStartTime = 1704197400;
+
+    ServerProcess();
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    // Returns when it answers, on the same ports and data as before. Throws when it does not come up.
+    // The process lives no longer than the thread that calls this.
+    void Start();
+    void Stop();
+    // Ends it at once, as a crash would.
+    void Kill();
+    void Restart();
+
+    // The server's time.
+    int Now() const;
+    // Restarts it with its clock moved on. Logins and open runs survive that.
+    void AdvanceClock(int seconds);
+
+    int WebPort() const { return web_.number; }
+    int MatchPort() const { return match_.number; }
+    int RelayPort() const { return relay_.number; }
+    std::string WebAddress() const;
+    std::filesystem::path DataFolder() const { return folder_ / "data"; }
+
+    // The settings that lead a client to this server.
+    Json SettingsOverride() const;
+    std::filesystem::path SettingsFile() const { return folder_ / "client.json"; }
+    void UseInThisProcess() const;
+
+private:
+    // Stays bound without listening, so that no other test takes it while the server is down.
+    struct ReservedPort {
+        ReservedPort();
+        ~ReservedPort();
+
+        int socket = -1;
+        int number = 0;
+    };
+
+    void End(int signal);
+
+    TempFolder folder_;
+    ReservedPort web_;
+    ReservedPort match_;
+    ReservedPort relay_;
+    int clockOffset_;
+    pid_t pid_ = 0;
+};
+
+}  // namespace vorak
