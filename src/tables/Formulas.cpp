@@ -37,6 +37,12 @@ int TokenRecoverCost(int buyCount) {
     return prices.at(std::min(buyCount, static_cast<int>(prices.size()) - 1));
 }
 
+int TowerFloorGold(int floor) {
+    constexpr float kFloorsPerWeight = 12;
+    return GlobalCsv::GetInt("TOWER_STAIRS_BONUS") * floor +
+           GlobalCsv::GetInt("TOWER_STAIRS_WEIGHT") * RoundToInt(static_cast<float>(floor) / kFloorsPerWeight);
+}
+
 const MonsterCsv::Data& GetFirstMonster(int monsterSetId) {
     return MonsterCsv::GetData(MonsterSetCsv::GetData(monsterSetId).monsterSet.at(0));
 }

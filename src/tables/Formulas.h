@@ -21,6 +21,9 @@ int StageLosePoint(int latestStageId, int stageId);
 // The ruby price of a token refill after `buyCount` earlier ones.
 int TokenRecoverCost(int buyCount);
 
+// The gold of a tower run that reached this floor, before any event.
+int TowerFloorGold(int floor);
+
 // The monster that stands for a whole set.
 const MonsterCsv::Data& GetFirstMonster(int monsterSetId);
 

@@ -1,5 +1,5 @@
 #include "ServerTest.h"
-#include "foundation/StoreReceipt.h"
+#include "platform/Crypto.h"
 
 namespace vorak::server {
 namespace {
@@ -11,20 +11,23 @@ protected:
         return products.at(std::ranges::find_if(products, matches) - products.begin());
     }
     static Json Paid(const Product& product, const std::string& orderId) {
-        return {{"id", product.id}, {"inAppPaidObj", StoreReceipt{orderId, product.inAppName}.ToRequestForm()}};
+        return {{"id", product.id}, {"inAppPaidObj", ApiClient::ReceiptFor(product.inAppName, orderId)}};
     }
 
     const Product& rubyPack = FindProduct([](const Product& product) { return product.tabType == ShopTabType::Ruby; });
-    const Product& seasonPass = FindProduct([](const Product& product) { return product.inAppName == kSeasonPassProduct; });
+    const Product& seasonPass =
+        FindProduct([](const Product& product) { return product.inAppName == kSeasonPassProduct; });
 };
 
 TEST_F(Shopping, AReceiptIsHonouredOnceAndOnlyForItsProduct) {
     Become({});
     Json otherProduct = Paid(rubyPack, "order-1");
     otherProduct["id"] = seasonPass.id;
-    const Json forged{{"data", StoreReceipt{"order-1", rubyPack.inAppName}.Data()}, {"signature", "trust me"}};
-    for (const Json& params : {otherProduct, Json{{"id", rubyPack.id}}, Json{{"id", rubyPack.id}, {"inAppPaidObj", "?"}},
-                               Json{{"id", rubyPack.id}, {"inAppPaidObj", Crypto::ToBase64(AsBytes(forged.dump()))}}}) {
+    const Json forged{{"data", Json{{"orderId", "order-1"}, {"productId", rubyPack.inAppName}}.dump()},
+                      {"signature", "trust me"}};
+    for (const Json& params :
+         {otherProduct, Json{{"id", rubyPack.id}}, Json{{"id", rubyPack.id}, {"inAppPaidObj", "?"}},
+          Json{{"id", rubyPack.id}, {"inAppPaidObj", Crypto::ToBase64(AsBytes(forged.dump()))}}}) {
         ExpectRefused(ErrorCode::InvalidReceipt, "play/market/buyItem", params);
     }
     player.Call("play/market/buyItem", Paid(rubyPack, "order-1"));

@@ -1,3 +1,4 @@
+#include "foundation/Arithmetic.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/rules/Goals.h"
 #include "server/rules/Lifecycle.h"
@@ -52,7 +53,8 @@ Json EndTower(Visit& visit, const Params& params) {
     Grant(visit, Goods::Ruby, floor * atStart.TowerBonus(TowerEventType::Ruby));
     account.towerTopScore = std::max(account.towerTopScore, score);
     account.towerTopFloor = std::max(account.towerTopFloor, floor);
-    if (season.number == account.towerSeason) KeepBest(visit, TowerBoard(season.number), {.merit = score, .reached = floor});
+    if (season.number == account.towerSeason)
+        KeepBest(visit, TowerBoard(season.number), {.merit = score, .reached = floor});
     return TowerInfo(visit, params);
 }
 
@@ -138,16 +140,11 @@ Json ClaimCaveReward(Visit& visit, const Params& params) {
 }  // namespace
 
 Endpoints ArenaEndpoints() {
-    return {{"play/tower/info", TowerInfo},
-            {"play/tower/start", StartTower},
-            {"play/tower/end", EndTower},
-            {"play/hall/info", HallInfo},
-            {"play/hall/start", StartHall},
-            {"play/hall/end", EndHall},
-            {"play/hall/reward", ClaimHallReward},
-            {"play/cave/info", CaveInfo},
-            {"play/cave/start", StartCave},
-            {"play/cave/end", EndCave},
+    return {{"play/tower/info", TowerInfo},        {"play/tower/start", StartTower},
+            {"play/tower/end", EndTower},          {"play/hall/info", HallInfo},
+            {"play/hall/start", StartHall},        {"play/hall/end", EndHall},
+            {"play/hall/reward", ClaimHallReward}, {"play/cave/info", CaveInfo},
+            {"play/cave/start", StartCave},        {"play/cave/end", EndCave},
             {"play/cave/reward", ClaimCaveReward}};
 }
 

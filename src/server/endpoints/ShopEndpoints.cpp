@@ -1,9 +1,9 @@
-#include "foundation/StoreReceipt.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/rules/Goals.h"
 #include "server/rules/Lifecycle.h"
 #include "server/rules/Wallet.h"
 #include "server/store/Store.h"
+#include "server/wire/Receipt.h"
 #include "server/wire/Records.h"
 #include "tables/Formulas.h"
 #include "tables/Tables.h"
@@ -61,7 +61,7 @@ void UnlockPass(PassTracks& pass) {
 void DeliverStorePurchase(Visit& visit, const Product& product, const Params& params) {
     Account& account = visit.account;
     Require(params.Has("inAppPaidObj"), ErrorCode::InvalidReceipt);
-    const auto receipt = StoreReceipt::FromRequestForm(params.Text("inAppPaidObj", kMaxReceiptBytes));
+    const auto receipt = Receipt::Read(params.Text("inAppPaidObj", kMaxReceiptBytes));
     Require(receipt && receipt->productId == product.inAppName, ErrorCode::InvalidReceipt);
     Require(visit.store.RecordReceipt(receipt->orderId), ErrorCode::ReceiptAlreadyHonoured);
     const int bonus = CountPurchase(account, product, ErrorCode::AlreadyBought);
@@ -123,7 +123,8 @@ Json RefillForRubies(Visit& visit, const Params& params) {
 
 Json RefillForAd(Visit& visit, const Params& params) {
     const int goodsId = params.Int("resType", Goods::Stamina, Goods::GoldKey);
-    const int limit = GlobalCsv::GetInt(goodsId == Goods::Stamina ? "AD_DAILY_LIMIT_STAMINA" : "AD_DAILY_LIMIT_GOLDKEY");
+    const int limit =
+        GlobalCsv::GetInt(goodsId == Goods::Stamina ? "AD_DAILY_LIMIT_STAMINA" : "AD_DAILY_LIMIT_GOLDKEY");
     Require(++visit.account.day.adRefills[goodsId] <= limit * kDeviceDaysPerDay, ErrorCode::LimitReached);
     Deposit(visit, goodsId, FullAmount(visit.account, goodsId));
     return {};
@@ -141,12 +142,9 @@ Json RefreshDailyOffers(Visit& visit, const Params&) {
 }  // namespace
 
 Endpoints ShopEndpoints() {
-    return {{"play/market/buyItem", BuyItem},
-            {"play/market/xsolla/provide", ProvideWebShopItem},
-            {"play/market/getMileage", ClaimMileage},
-            {"play/market/buyResource", RefillForRubies},
-            {"play/ads/chargeRes", RefillForAd},
-            {"play/ads/dailyProduct/refresh", RefreshDailyOffers}};
+    return {{"play/market/buyItem", BuyItem},         {"play/market/xsolla/provide", ProvideWebShopItem},
+            {"play/market/getMileage", ClaimMileage}, {"play/market/buyResource", RefillForRubies},
+            {"play/ads/chargeRes", RefillForAd},      {"play/ads/dailyProduct/refresh", RefreshDailyOffers}};
 }
 
 }  // namespace vorak::server

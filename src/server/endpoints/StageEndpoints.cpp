@@ -24,7 +24,8 @@ const RegionCsv::Data& NamedStage(const Params& params, const char* key) {
 
 bool IsOpen(const Account& account, const RegionCsv::Data& stage, int difficulty) {
     const std::array opensAt{stage.id, stage.hardOpen, stage.veryHardOpen};
-    return opensAt.at(difficulty) <= account.latestStage[Difficulty::Normal] && stage.id <= account.latestStage.at(difficulty);
+    return opensAt.at(difficulty) <= account.latestStage[Difficulty::Normal] &&
+           stage.id <= account.latestStage.at(difficulty);
 }
 
 // Each wave with an event offers at most its own box, so the boxes of a run are some of these, in this order.
@@ -46,7 +47,8 @@ void GrantFirstClear(Visit& visit, int stageId) {
         OpenBox(visit, GlobalCsv::GetIntList("STAGE_CLEAR_REWARD").at(found - stages.begin()));
     }
     const Shop& shop = visit.catalogue.shop;
-    if (stageId == shop.newUserOfferStage) account.newUserPackageEndTs = visit.now + shop.newUserOfferDays * kSecondsPerDay;
+    if (stageId == shop.newUserOfferStage)
+        account.newUserPackageEndTs = visit.now + shop.newUserOfferDays * kSecondsPerDay;
 }
 
 void Clear(Visit& visit, int stageId, int difficulty, int milliseconds, int deckIndex) {
@@ -83,10 +85,9 @@ Json EndStage(Visit& visit, const Params& params) {
     Require(CanGive(stage, difficulty, boxes), ErrorCode::ImpossibleResult);
 
     // The points are worked out here; the client's number only has to be one that a run can give.
-    const int lossPoints = GlobalCsv::GetInt("REWARD_POINT_LOSE");
-    Require(params.Int("point") <= std::max(GlobalCsv::GetInt("REWARD_POINT_WIN"), lossPoints), ErrorCode::ImpossibleResult);
-    const int winPoints = StageClearPoint(account.latestStage.at(difficulty), stage.id);
-    if (winPoints > 0) Grant(visit, Goods::Point, cleared ? winPoints : lossPoints);
+    Require(params.Int("point") <= GlobalCsv::GetInt("REWARD_POINT_WIN"), ErrorCode::ImpossibleResult);
+    Grant(visit, Goods::Point,
+          (cleared ? StageClearPoint : StageLosePoint)(account.latestStage.at(difficulty), stage.id));
 
     if (cleared) Clear(visit, stage.id, difficulty, params.Int("duration"), DeckIndex(visit, params));
     for (int box : boxes) OpenBox(visit, box);

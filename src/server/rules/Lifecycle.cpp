@@ -5,6 +5,7 @@
 #include "server/rules/Tracks.h"
 #include "server/rules/Wallet.h"
 #include "server/store/Store.h"
+#include "tables/Formulas.h"
 #include "tables/Tables.h"
 
 namespace vorak::server {
@@ -39,10 +40,12 @@ void MailSeasonReward(Visit& visit, PostType type, const char* key, int season, 
 
 void BeginDay(Visit& visit, int number) {
     Account& account = visit.account;
-    account.day = {.number = number, .missions = DrawDailyMissions(visit), .offers = DrawDailyOffers(visit.catalogue.shop)};
+    account.day = {
+        .number = number, .missions = DrawDailyMissions(visit), .offers = DrawDailyOffers(visit.catalogue.shop)};
     for (int goodsId : {Goods::GoldKey, Goods::Token}) account.goods[goodsId] = FullAmount(account, goodsId);
     // A day whose reward was left unclaimed is offered again.
-    if (account.attendance.claimed) account.attendance = {.day = account.attendance.day % EventAttendanceCsv::Last().day + 1};
+    if (account.attendance.claimed)
+        account.attendance = {.day = account.attendance.day % EventAttendanceCsv::Last().day + 1};
     Record(account, Deed::VisitDay);
 }
 
@@ -77,13 +80,14 @@ void FitToTables(Account& account) {
     std::erase_if(account.day.missions, withdrawn);
     std::erase_if(account.seasonMissions, withdrawn);
 
-    const std::vector<int> starters = GlobalCsv::GetIntList("START_CHARATER");
+    const std::vector<int> starters = GetStarterIds();
     for (int id : starters) {
         const int level = CharacterLevelCsv::GetStartLevelFromGrade(CharacterCsv::At(id).grade);
         account.characters.try_emplace(id, Character{.level = level});
     }
     account.decks.resize(GlobalCsv::GetInt("MAX_DECK"), starters);
-    for (SeasonPass* pass : {&account.pass, &account.previousPass}) pass->step = std::min(pass->step, LastPassStep(*pass));
+    for (SeasonPass* pass : {&account.pass, &account.previousPass})
+        pass->step = std::min(pass->step, LastPassStep(*pass));
 }
 
 }  // namespace
@@ -141,7 +145,8 @@ std::vector<DailyOffer> DrawDailyOffers(const Shop& shop) {
 
 void MailCaveReward(Visit& visit, int caveNumber) {
     const int box = CaveCsv::At(Calendar::CaveTableId(caveNumber)).gachaId;
-    SendMail(visit, PostType::CaveReward, "MAIL_CAVE", {.endTs = RewardMailExpiry(visit), .rewardId = box, .rewardCount = 1});
+    SendMail(visit, PostType::CaveReward, "MAIL_CAVE",
+             {.endTs = RewardMailExpiry(visit), .rewardId = box, .rewardCount = 1});
 }
 
 }  // namespace vorak::server

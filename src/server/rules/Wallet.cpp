@@ -2,8 +2,8 @@
 
 #include "platform/Crypto.h"
 #include "server/rules/Tracks.h"
-#include "tables/RewardRoll.h"
 #include "tables/Tables.h"
+#include "tables/rewards/RewardRoll.h"
 
 namespace vorak::server {
 namespace {
@@ -135,8 +135,8 @@ void Grant(Visit& visit, int rewardId, int count) {
 void OpenBox(Visit& visit, int boxId) {
     if (boxId == 0) return;
     visit.loot.boxes.push_back(boxId);
-    const auto draw = [](int low, int high) { return high > low ? low + Crypto::RandomBelow(high - low) : low; };
-    for (const RewardData& reward : RollRewardBox(boxId, draw, visit.account.survival.trophies)) {
+    const auto draw = [](int low, int high) { return low + Crypto::RandomBelow(high - low); };
+    for (const RewardData& reward : RollRewardBox(boxId, visit.account.survival.trophies, draw)) {
         Grant(visit, reward.id, reward.value);
     }
 }

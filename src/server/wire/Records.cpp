@@ -4,29 +4,22 @@
 #include "server/rules/Wallet.h"
 #include "server/store/Store.h"
 #include "tables/Tables.h"
+#include "tables/rewards/RewardRoll.h"
 
 namespace vorak::server::wire {
 namespace {
 
-constexpr std::pair<const char*, int> kGoodsKeys[] = {
-    {"gold", Goods::Gold},           {"ruby", Goods::Ruby},
-    {"point", Goods::Point},         {"stamina", Goods::Stamina},
-    {"goldKey", Goods::GoldKey},     {"ticket", Goods::Ticket},
-    {"token", Goods::Token},         {"rune_fire", Goods::RuneFire},
-    {"rune_water", Goods::RuneWater}, {"rune_forest", Goods::RuneForest},
-    {"rune_light", Goods::RuneLight}, {"rune_dark", Goods::RuneDark},
-};
-
 Json Amounts(const std::map<int, int>& amounts) {
     Json object;
-    for (const auto& [key, id] : kGoodsKeys) object[key] = amounts.contains(id) ? amounts.at(id) : 0;
+    for (const auto& [id, key] : kGoodsKeys) object[std::string(key)] = amounts.contains(id) ? amounts.at(id) : 0;
     return object;
 }
 
 Json Cards(const char* idKey, const std::map<int, Loot::Cards>& cards) {
     return Array(cards, [idKey](const auto& entry) {
         const auto& [id, granted] = entry;
-        return Object({{idKey, id}, {"cnt", granted.count}, {"overGold", granted.surplusGold}, {"overCount", granted.surplus}});
+        return Object(
+            {{idKey, id}, {"cnt", granted.count}, {"overGold", granted.surplusGold}, {"overCount", granted.surplus}});
     });
 }
 
@@ -54,7 +47,10 @@ Json HallRow(const Standing& row) {
 }
 
 Json SeasonInfo(const Season& season) {
-    return Object({{"seasonId", season.number}, {"endTime", season.end}, {"nextTime", season.next}, {"regionId", season.regionId}});
+    return Object({{"seasonId", season.number},
+                   {"endTime", season.end},
+                   {"nextTime", season.next},
+                   {"regionId", season.regionId}});
 }
 
 }  // namespace
@@ -200,7 +196,8 @@ Json StageRow(const Standing& standing) {
 
 Standing OwnStanding(const Visit& visit, const std::string& board) {
     const Account& account = visit.account;
-    return visit.store.FindStanding(board, account.srl).value_or(Standing{.name = account.name, .level = account.level});
+    return visit.store.FindStanding(board, account.srl)
+        .value_or(Standing{.name = account.name, .level = account.level});
 }
 
 }  // namespace vorak::server::wire

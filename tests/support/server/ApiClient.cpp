@@ -12,10 +12,16 @@ ApiClient::Transport ApiClient::OverHttp(int port) {
         http.set_tcp_nodelay(true);
         const httplib::Headers headers{{"Authorization", request.session}, {"Transaction", request.transaction}};
         const std::string path = "/" + request.path;
-        const auto result = request.body ? http.Post(path, headers, httplib::Params{{"p", *request.body}}) : http.Get(path, headers);
+        const auto result =
+            request.body ? http.Post(path, headers, httplib::Params{{"p", *request.body}}) : http.Get(path, headers);
         if (!result || result->status != 200) return std::nullopt;
         return result->body;
     };
+}
+
+std::string ApiClient::ReceiptFor(const std::string& inAppName, const std::string& orderId) {
+    const std::string data = Json{{"orderId", orderId}, {"productId", inAppName}}.dump();
+    return Crypto::ToBase64(AsBytes(Json{{"data", data}, {"signature", Crypto::Sha256(data)}}.dump()));
 }
 
 server::ApiRequest ApiClient::Prepare(const std::string& path, const Json& params) const {

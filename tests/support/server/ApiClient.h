@@ -17,6 +17,8 @@ public:
 
     explicit ApiClient(Transport transport) : transport_(std::move(transport)) {}
     static Transport OverHttp(int port);
+    // The "inAppPaidObj" of a purchase in the desktop store.
+    static std::string ReceiptFor(const std::string& inAppName, const std::string& orderId);
 
     // A request with a new transaction id, which can be sent any number of times. Null `params` make it a GET.
     server::ApiRequest Prepare(const std::string& path, const Json& params = {}) const;
