@@ -13,6 +13,10 @@ struct PieceUse {
     UnitList Targets() const;
     // Null for a monster.
     PlayerUnit* Player() const { return user->playerUnit; }
+    // The user's condition that the piece's count names, unless it is missing or empty.
+    ConditionPtr Reserve() const;
+    // Takes up to `wanted` out of one of the user's conditions, and says how much that was.
+    int Spend(ConditionData& reserve, int wanted) const;
 
     SkillPieceData data;
     Ref<BaseUnit> user;

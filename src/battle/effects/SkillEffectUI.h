@@ -1,5 +1,5 @@
-// The interpreter: plays a skill piece by piece. Its node is the layer of the battle's effects and floating texts, and
-// also holds the SkillStage.
+// The interpreter: plays a skill piece by piece. Its node is the layer of the battle's effects and floating texts, so
+// it must draw above the panels. It also holds the SkillStage.
 //
 // The routines of the pieces are spread over the source files named after their families.
 #pragma once
@@ -58,11 +58,13 @@ protected:
     void Awake() override;
 
 private:
+    static constexpr float kVolleyGap = 0.1f;
+
     using PieceRoutine = Routine (SkillEffectUI::*)(PieceUse);
     struct ActionRoutines {
         PieceKind kind;
         PieceRoutine player;
-        // Null when monsters use the same.
+        // Null when monsters use the same. A kind with no routine for a player ends at once for one.
         PieceRoutine monster = nullptr;
     };
     static const ActionRoutines* FindAction(PieceKind kind);
@@ -70,10 +72,7 @@ private:
     Routine PlayInCloseUp(Ref<PlayerUnit> user, SkillPtr card, std::vector<SkillPieceData> pieces);
     void ShowPlayerAttack(bool isAllTarget, PlayerUnit& user, const SkillData& card);
     Routine PlayPaced(std::vector<SkillPieceData> pieces, Ref<BaseUnit> user);
-    Node* ShowEffectAt(std::string_view effect, Vec2 position);
-    Node* ShowEffectOn(std::string_view effect, const BaseUnit& unit);
     void ShakeCamera();
-    void ShowManaGlow(const PlayerUnit& player);
 
     // Passives.
     Routine CheckPassivePiece_StartPlayerTurn(PieceUse use);
@@ -84,8 +83,8 @@ private:
 
     // Conditions.
     UnitList TurnEndCheckCondition(const PieceUse& use);
-    UnitList TurnStartCheckCondition(const PieceUse& use);
-    UnitList CountCondition(const PieceUse& use);
+    void TurnStartCheckCondition(const PieceUse& use);
+    void CountCondition(const PieceUse& use);
 
     // Attacks. Without an amount, each hit takes the piece's result anew.
     struct Blow {
@@ -94,8 +93,8 @@ private:
     };
     void HitEach(const PieceUse& use, const UnitList& targets, std::string_view effect, Blow blow);
     void StrikeWithCard(const PieceUse& use, const UnitList& targets, Blow blow);
-    Routine Strike(PieceUse use, UnitList targets, Blow blow);
-    Routine StrikeIf(PieceUse use, bool gate, Blow blow);
+    Routine StrikeIf(bool gate, PieceUse use, Blow blow);
+    // A multiple of the result; without a factor, nothing.
     Routine StrikeTimes(PieceUse use, std::optional<int> factor);
     Routine Volleys(PieceUse use, UnitList targets);
     Routine Chain(PieceUse use, CardType previous);
@@ -123,7 +122,7 @@ private:
     Routine TurnUseCardCount_Attack(PieceUse use);
 
     // Defence, healing and the handling of conditions.
-    Routine ShieldEach(PieceUse use, UnitList targets, std::optional<int> amount);
+    Routine ShieldEach(PieceUse use, UnitList targets, std::optional<int> amount = std::nullopt);
     Routine ShieldUp(PieceUse use);
     Routine Hardening(PieceUse use);
     Routine FocusDefence(PieceUse use);

@@ -1,7 +1,6 @@
 // What every combatant has: hit points, a shield, stats, conditions, and the road that a hit travels through them.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "battle/units/ConditionData.h"
@@ -55,6 +54,8 @@ public:
     int CountBuffsAndDebuffs() const;
     void AddConditon(ConditionPtr data);
     virtual void RefreshCondition();
+    // When it holds `held`: plays the piece of that condition's row through the routine of the condition `routine`.
+    Routine GiveWithCondition(ConditionId held, ConditionId routine);
     // Arms all conditions for the ticks to come.
     void AcitveConditionReduceCheck();
     // Uses up one stack.
@@ -96,10 +97,14 @@ protected:
     virtual void RecordHit(DamageType type, int damage, const BaseUnit* source) = 0;
     virtual void AfterHit() = 0;
 
+    // GiveWithCondition, without waiting for it.
+    void TriggerCondition(ConditionId held, ConditionId routine);
+    // When it holds `held`: a normal attack with the piece of that condition's row.
+    Routine AttackWithCondition(ConditionId held);
+    // The condition's percentage of the maximum hit points, and of the defence.
     void TakeConditionDamage(const ConditionData& condition);
     void AddShieldFromDef(const ConditionData& condition);
     void ClearConditions();
-    Node* ShowEffectAt(std::string_view effect, Vec2 position) const;
 
 private:
     int ApplyHitConditions(DamageType type, int damage, BaseUnit* source);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/Arithmetic.h"
 #include "tables/skills/ConditionCsv.h"
 
 namespace vorak {
@@ -114,6 +115,7 @@ struct ConditionData {
 
     // The row's first number: the percentage or amount that most kinds work with.
     int Value() const { return tableData.value.at(0); }
+    void Add(int amount) { count = WrapAdd(count, amount); }
     bool CountsDown() const {
         return tableData.stackType != ConditionStackType::Stack && tableData.stackType != ConditionStackType::Unlimited;
     }

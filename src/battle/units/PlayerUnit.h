@@ -37,12 +37,12 @@ public:
     void DrawSkill();
     void FillDeck_for_Grave();
     // Pays for the card and moves it on.
-    void CheckUseSkill(const SkillPtr& card);
+    void CheckUseSkill(SkillPtr card);
     // False when the hand has no such card.
     bool DropSkill(int index, bool isExile);
-    // The same to the grave, and a refill, each waiting for the hand bar when this is the local player.
-    Routine DropAndShow(int index);
-    Routine DrawAndShow();
+    // These let the hand bar catch up with a drop or a draw. For the opponent they end at once.
+    Routine ShowDrop(int index);
+    Routine ShowDraw();
     // Whoever skips pays the action point first.
     Routine Skip();
     void CheckEvaporation();
@@ -115,7 +115,6 @@ private:
     void ClearPiles();
     void AppendCards(SkillList& cards, PlayerCharacter* model);
     int CostToPay(const SkillData& card) const;
-    Routine AttackWithCondition(ConditionId id);
     void ScalePingpong_Mana();
     static void StatPingPong(Node* node);
 };
