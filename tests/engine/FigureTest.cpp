@@ -53,8 +53,8 @@ TEST(Rig, FaultsNameTheirLine) {
 
 TEST(Puppet, PartsTurnOnTheSheetsPivotsThroughBonesWithoutParts) {
     struct Recorder : Painter {
-        void Quad(Texture*, const std::array<Vec2, 4>& corners, const Rect&, const Paint& paint) override {
-            lowerLeft.push_back(corners[0]);
+        void Polygon(Texture*, std::span<const Corner> corners, const Paint& paint) override {
+            lowerLeft.push_back(corners[0].position);
             alphas.push_back(paint.color.a);
         }
         std::vector<Vec2> lowerLeft;

@@ -56,6 +56,10 @@ struct Rect {
         return {{std::max(min.x, o.min.x), std::max(min.y, o.min.y)},
                 {std::min(max.x, o.max.x), std::min(max.y, o.max.y)}};
     }
+    constexpr Rect Union(const Rect& o) const {
+        return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y)},
+                {std::max(max.x, o.max.x), std::max(max.y, o.max.y)}};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

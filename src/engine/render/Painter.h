@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/render/Sprite.h"
 
@@ -15,14 +16,31 @@ struct Paint {
     bool grey = false;
 };
 
+struct Corner {
+    Vec2 position;
+    Vec2 uv;
+};
+
 class Painter {
 public:
+    static constexpr std::size_t kMostCorners = 4;
+
     virtual ~Painter() = default;
 
-    // The part `uv` of a texture on four corners: lower left, lower right, upper right, upper left. Without a texture,
-    // plain colour.
-    virtual void Quad(Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Paint& paint) = 0;
+    // A triangle or a convex quadrilateral. Without a texture, plain colour.
+    virtual void Polygon(Texture* texture, std::span<const Corner> corners, const Paint& paint) = 0;
 
+    // The part `uv` of a texture on four corners: lower left, lower right, upper right, upper left.
+    void Quad(Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Paint& paint) {
+        const Corner mapped[] = {{corners[0], uv.min},
+                                 {corners[1], {uv.max.x, uv.min.y}},
+                                 {corners[2], uv.max},
+                                 {corners[3], {uv.min.x, uv.max.y}}};
+        Polygon(texture, mapped, paint);
+    }
+    void Fill(Texture* texture, const Rect& area, const Rect& uv, const Paint& paint) {
+        Quad(texture, {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}}, uv, paint);
+    }
     // A whole sprite over `area`, moved by `transform`.
     void Draw(const Sprite& sprite, const Rect& area, const Transform& transform, const Paint& paint) {
         Quad(sprite.texture,
@@ -30,6 +48,16 @@ public:
               transform.Apply(Vec2{area.min.x, area.max.y})},
              sprite.uv, paint);
     }
+
+    // From the node's units to the window's pixels.
+    const Transform& ToPixels() const { return toPixels_; }
+    // False when nothing of `area` would be seen.
+    bool Sees(const Rect& area) const { return !toPixels_.Apply(area).Intersection(clip_).IsEmpty(); }
+
+protected:
+    Transform toPixels_;
+    // In pixels.
+    Rect clip_;
 };
 
 }  // namespace vorak

@@ -19,6 +19,7 @@ struct Sprite {
     // The nine-slice border; all 0 for a plain picture.
     Insets border;
     Texture* texture = nullptr;
+    // Texture coordinates: `min` at the picture's lower left corner, `max` at its upper right.
     Rect uv;
 };
 

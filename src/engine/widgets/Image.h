@@ -32,6 +32,8 @@ protected:
     void Configure(const Attributes& attributes) override;
 
 private:
+    Rect Filled(const Rect& area) const;
+
     const Sprite* sprite_ = nullptr;
     float amount_ = 1;
     bool solid_ = false;

@@ -52,6 +52,8 @@ private:
     std::string composition_;
     // In bytes.
     std::size_t caret_ = 0;
+    // The caret blinks from the last change on.
+    double shownAt_ = 0;
 };
 
 }  // namespace vorak

@@ -13,6 +13,8 @@
 
 namespace vorak {
 
+class Display;
+
 // Paths name shown nodes as Node::Find does: "PopupStageSelect/Start". "Cell[2]" is the third shown node of that name.
 // An action that cannot be done throws, which fails the test and says why. So does an error in the log that the test
 // has not taken by its end.
@@ -49,6 +51,10 @@ public:
 
     // Draws the frame to <folder>/<name>.png when VORAK_SCREENSHOTS names a folder; otherwise does nothing.
     void Screenshot(const std::string& name);
+    // From now on every step is drawn too.
+    void DrawEveryFrame();
+    // An offscreen display of the screen's size, opened on first use.
+    Display& GetDisplay();
 
     // The errors logged so far, which the test thereby expects.
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
@@ -67,6 +73,9 @@ private:
 
     std::vector<std::string> errors_;
     Connection logged_;
+    Connection drawing_;
+    std::shared_ptr<Display> display_;
+    Vec2 displaySize_;
     Engine engine_;
 };
 

@@ -1,0 +1,147 @@
+#include "engine/audio/Voice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/OggReader.h"
+#include "platform/Log.h"
+
+namespace vorak {
+namespace {
+
+// Together they bridge a frame that takes two seconds.
+constexpr int kStreamBuffers = 8;
+constexpr float kSecondsPerBuffer = 0.25f;
+
+bool deviceAllowed = false;
+
+void Upload(ALuint buffer, const OggReader& reader, const std::vector<std::int16_t>& samples) {
+    alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(std::span(samples).size_bytes()), reader.Rate());
+}
+
+ALint Query(ALuint source, ALenum property) {
+    ALint value = 0;
+    alGetSourcei(source, property, &value);
+    return value;
+}
+
+class SoundDevice {
+public:
+    // Null when the process is silent.
+    static SoundDevice* Get() {
+        if (!deviceAllowed) return nullptr;
+        static SoundDevice device;
+        return device.context_ ? &device : nullptr;
+    }
+
+    ALuint BufferOf(const AudioClip& clip) {
+        ALuint& buffer = buffers_[&clip];
+        if (buffer == 0) {
+            OggReader reader(clip.file);
+            alGenBuffers(1, &buffer);
+            Upload(buffer, reader, reader.Read(clip.length));
+        }
+        return buffer;
+    }
+
+private:
+    SoundDevice() : device_(alcOpenDevice(nullptr)), context_(device_ ? alcCreateContext(device_, nullptr) : nullptr) {
+        alcMakeContextCurrent(context_);
+        if (!context_) Log::Info("there is no sound device; the game stays silent");
+    }
+
+    ~SoundDevice() {
+        for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        if (context_) alcDestroyContext(context_);
+        if (device_) alcCloseDevice(device_);
+    }
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    std::map<const AudioClip*, ALuint> buffers_;
+};
+
+}  // namespace
+
+void Voice::AllowDevice() {
+    deviceAllowed = true;
+}
+
+void Voice::Preload(const AudioClip& clip) {
+    if (SoundDevice* device = SoundDevice::Get()) device->BufferOf(clip);
+}
+
+std::unique_ptr<Voice> Voice::Make() {
+    ALuint source = 0;
+    if (SoundDevice::Get()) alGenSources(1, &source);
+    return std::unique_ptr<Voice>(source != 0 ? new Voice(source) : nullptr);
+}
+
+std::unique_ptr<Voice> Voice::Whole(const AudioClip& clip) {
+    auto voice = Make();
+    if (voice) alSourcei(voice->source_, AL_BUFFER, static_cast<ALint>(SoundDevice::Get()->BufferOf(clip)));
+    return voice;
+}
+
+std::unique_ptr<Voice> Voice::Stream(const AudioClip& clip, float fromSeconds, bool loops) {
+    auto voice = Make();
+    if (!voice) return nullptr;
+    voice->reader_ = std::make_unique<OggReader>(clip.file);
+    voice->reader_->Seek(fromSeconds);
+    voice->buffers_.resize(kStreamBuffers);
+    alGenBuffers(kStreamBuffers, voice->buffers_.data());
+    voice->idleBuffers_ = voice->buffers_;
+    voice->Refill(loops);
+    return voice;
+}
+
+Voice::Voice(unsigned source) : source_(source) {}
+
+Voice::~Voice() {
+    alDeleteSources(1, &source_);
+    alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+}
+
+void Voice::SetGain(float gain) const {
+    alSourcef(source_, AL_GAIN, gain);
+}
+
+void Voice::SetPaused(bool paused) const {
+    const ALint state = Query(source_, AL_SOURCE_STATE);
+    if (paused && state == AL_PLAYING) alSourcePause(source_);
+    if (!paused && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(source_);
+}
+
+bool Voice::IsSounding() const {
+    return Query(source_, AL_SOURCE_STATE) == AL_PLAYING;
+}
+
+void Voice::Feed(bool loops) {
+    const bool ranDry = Query(source_, AL_SOURCE_STATE) == AL_STOPPED;
+    for (ALint played = Query(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
+        alSourceUnqueueBuffers(source_, 1, &idleBuffers_.emplace_back());
+    }
+    if (Refill(loops) && ranDry) alSourcePlay(source_);
+}
+
+// False when there was nothing to add.
+bool Voice::Refill(bool loops) {
+    const std::size_t idle = idleBuffers_.size();
+    while (!idleBuffers_.empty()) {
+        auto samples = reader_->Read(kSecondsPerBuffer);
+        if (samples.empty() && loops) {
+            reader_->Seek(0);
+            samples = reader_->Read(kSecondsPerBuffer);
+        }
+        if (samples.empty()) break;
+        Upload(idleBuffers_.back(), *reader_, samples);
+        alSourceQueueBuffers(source_, 1, &idleBuffers_.back());
+        idleBuffers_.pop_back();
+    }
+    return idleBuffers_.size() < idle;
+}
+
+}  // namespace vorak

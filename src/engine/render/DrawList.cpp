@@ -1,0 +1,53 @@
+#include "engine/render/DrawList.h"
+
+namespace vorak {
+namespace {
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+}
+
+}  // namespace
+
+void DrawList::Reset(Vec2 windowSize) {
+    count_ = 0;
+    topBatch_ = {};
+    cellsPerPixel_ = {kColumns / windowSize.x, kRows / windowSize.y};
+}
+
+void DrawList::Add(const Material& material, std::span<const Corner> corners, const Rect& bounds, Color color) {
+    Batch& batch = batches_[ChooseBatch(material, bounds)];
+    const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const int first = static_cast<int>(batch.vertices.size());
+    for (const Corner& corner : corners) batch.vertices.push_back({corner.position, bytes, corner.uv});
+    for (int i = 2; i < std::ssize(corners); ++i) {
+        for (const int index : {0, i - 1, i}) batch.indices.push_back(first + index);
+    }
+}
+
+std::size_t DrawList::ChooseBatch(const Material& material, const Rect& bounds) {
+    const auto cell = [](float at, int count) { return std::clamp(static_cast<int>(at), 0, count - 1); };
+    const Vec2 from = bounds.min * cellsPerPixel_, to = bounds.max * cellsPerPixel_;
+    const int left = cell(from.x, kColumns), right = cell(to.x, kColumns);
+    const int top = cell(from.y, kRows), bottom = cell(to.y, kRows);
+
+    std::int16_t lowest = 0;
+    for (int row = top; row <= bottom; ++row) {
+        const std::int16_t* cells = topBatch_[row].data();
+        for (int column = left; column <= right; ++column) lowest = std::max(lowest, cells[column]);
+    }
+    auto chosen = static_cast<std::size_t>(lowest);
+    while (chosen < count_ && batches_[chosen].material != material) ++chosen;
+    if (chosen == count_) {
+        if (count_++ == batches_.size()) batches_.emplace_back();
+        batches_[chosen].material = material;
+        batches_[chosen].vertices.clear();
+        batches_[chosen].indices.clear();
+    }
+    for (int row = top; row <= bottom; ++row) {
+        std::fill_n(&topBatch_[row][left], right - left + 1, static_cast<std::int16_t>(chosen));
+    }
+    return chosen;
+}
+
+}  // namespace vorak

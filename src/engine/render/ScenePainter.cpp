@@ -1,0 +1,142 @@
+#include "engine/render/ScenePainter.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Graphic.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/LabelAtlas.h"
+#include "engine/widgets/Button.h"
+#include "platform/Log.h"
+
+namespace vorak {
+namespace {
+
+constexpr Color kPressedTint{0.85f, 0.85f, 0.85f};
+constexpr float kInvisible = 0.5f / 255;
+
+// A convex shape, with room for the corners that clipping adds.
+struct Shape {
+    void Add(const Corner& corner) {
+        if (count < corners.size()) corners[count++] = corner;
+    }
+
+    std::array<Corner, Painter::kMostCorners + 4> corners;
+    std::size_t count = 0;
+};
+
+// The part where `sign` * (coordinate - `edge`) is not negative. Clipping here leaves the batches whole.
+Shape Cut(const Shape& shape, int axis, float edge, float sign) {
+    Shape kept;
+    for (std::size_t i = 0; i < shape.count; ++i) {
+        const Corner& from = shape.corners[i];
+        const Corner& to = shape.corners[(i + 1) % shape.count];
+        const float here = (from.position[axis] - edge) * sign, there = (to.position[axis] - edge) * sign;
+        if (here >= 0) kept.Add(from);
+        if (here * there < 0) {
+            const float share = here / (here - there);
+            kept.Add({Lerp(from.position, to.position, share), Lerp(from.uv, to.uv, share)});
+        }
+    }
+    return kept;
+}
+
+float OpacityOf(const Node& node) {
+    const FadeGroup* fade = node.traits.fade;
+    return fade && fade->IsEnabled() ? std::clamp(fade->alpha, 0.f, 1.f) : 1;
+}
+
+Color Desaturated(Color color) {
+    const float light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    return {light, light, light, color.a};
+}
+
+}  // namespace
+
+const DrawList& ScenePainter::PaintScene() {
+    LabelAtlas::BeginFrame();
+    list_.Reset(Screen::PixelSize());
+    for (const Node* layer : Scene::Layers()) PaintLayer(*layer);
+    return list_;
+}
+
+void ScenePainter::PaintLayer(const Node& layer) {
+    const float scale = Screen::PixelsPerUnit();
+    Inherited inherited{.canvasToPixels = {{scale, 0}, {0, -scale}, Screen::CanvasToPixel({})}};
+    inherited.clip = inherited.canvasToPixels.Apply(Screen::Bounds());
+    // The canvas is rounded to whole units, which must not show as a hairline bar.
+    if (const Vec2 bars = Screen::PixelSize() - inherited.clip.Size(); std::max(bars.x, bars.y) < scale) {
+        inherited.clip = {{}, Screen::PixelSize()};
+    }
+    Vec2 offset;
+    for (const Node* node = &layer; node; node = node->Parent()) {
+        if (node != &layer) inherited.tint.a *= OpacityOf(*node);
+        if (node->traits.canvas && offset == Vec2{}) offset = node->traits.canvas->ViewOffset();
+    }
+    inherited.canvasToPixels.origin = Screen::CanvasToPixel(offset);
+    PaintNode(layer, inherited);
+}
+
+void ScenePainter::PaintNode(const Node& node, const Inherited& inherited) {
+    const Button* button = node.traits.button;
+    if (!node.traits.fade && !button) return PaintContent(node, inherited);
+
+    Inherited own = inherited;
+    own.tint.a *= OpacityOf(node);
+    if (own.tint.a < kInvisible) return;
+    if (button && button->IsEnabled()) {
+        own.grey |= button->IsGrey();
+        if (const float scale = button->PressScale(); scale != 1) {
+            const Vec2 middle = node.CanvasRect().Center();
+            own.canvasToPixels = own.canvasToPixels * Transform{{scale, 0}, {0, scale}, middle * (1 - scale)};
+            if (!button->StateSprite()) own.tint = own.tint * kPressedTint;
+        }
+    }
+    PaintContent(node, own);
+}
+
+void ScenePainter::PaintContent(const Node& node, const Inherited& inherited) {
+    if (Graphic* graphic = node.traits.graphic; graphic && graphic->IsEnabled()) {
+        toPixels_ = inherited.canvasToPixels * node.ToCanvas();
+        clip_ = inherited.clip;
+        tint_ = inherited.tint;
+        grey_ = inherited.grey;
+        Log::Guard(node.Name(), [&] { graphic->Draw(*this); });
+    }
+    if (node.Children().empty()) return;
+
+    Inherited inner = inherited;
+    if (node.traits.mask && node.traits.mask->IsEnabled()) {
+        inner.clip = inner.clip.Intersection(inner.canvasToPixels.Apply(node.CanvasRect()));
+        if (inner.clip.IsEmpty()) return;
+    }
+    // By index, since an error while drawing may open a dialog.
+    for (std::size_t i = 0; i < node.Children().size(); ++i) {
+        const Node& child = *node.Children()[i];
+        if (child.IsActive() && !child.traits.canvas) PaintNode(child, inner);
+    }
+}
+
+void ScenePainter::Polygon(Texture* texture, std::span<const Corner> corners, const Paint& paint) {
+    const Color color = paint.color * tint_;
+    if (color.a < kInvisible) return;
+
+    Shape shape;
+    Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const Corner& corner : corners) {
+        const Vec2 at = toPixels_.Apply(corner.position);
+        bounds = bounds.Union({at, at});
+        shape.Add({at, corner.uv});
+    }
+    const Rect seen = bounds.Intersection(clip_);
+    if (seen.IsEmpty()) return;
+    for (const int axis : {0, 1}) {
+        if (bounds.min[axis] < seen.min[axis]) shape = Cut(shape, axis, seen.min[axis], 1);
+        if (bounds.max[axis] > seen.max[axis]) shape = Cut(shape, axis, seen.max[axis], -1);
+    }
+
+    const bool grey = paint.grey || grey_;
+    list_.Add({texture, paint.blend, grey && texture && texture->HasColours()},
+              std::span(shape.corners).first(shape.count), seen, grey ? Desaturated(color) : color);
+}
+
+}  // namespace vorak

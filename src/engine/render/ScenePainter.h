@@ -1,0 +1,35 @@
+// Walks the scene's layers and has every shown Graphic draw itself, faded, clipped and pressed as its ancestors ask.
+// It needs no display.
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace vorak {
+
+class Node;
+
+class ScenePainter final : private Painter {
+public:
+    // Valid until the next call.
+    const DrawList& PaintScene();
+
+private:
+    // What a node passes on to its children.
+    struct Inherited {
+        Transform canvasToPixels;
+        Rect clip;
+        Color tint;
+        bool grey = false;
+    };
+
+    void PaintLayer(const Node& layer);
+    void PaintNode(const Node& node, const Inherited& inherited);
+    void PaintContent(const Node& node, const Inherited& inherited);
+    void Polygon(Texture* texture, std::span<const Corner> corners, const Paint& paint) override;
+
+    DrawList list_;
+    Color tint_;
+    bool grey_ = false;
+};
+
+}  // namespace vorak

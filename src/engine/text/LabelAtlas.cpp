@@ -1,0 +1,91 @@
+#include "engine/text/LabelAtlas.h"
+
+namespace vorak {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr std::size_t kUsualPages = 3;
+// Shelves come in steps of this height, so that labels of about one size share them.
+constexpr int kShelfStep = 8;
+
+std::uint64_t frame = 0;
+
+}  // namespace
+
+struct LabelAtlas::Page {
+    struct Place {
+        int x = 0;
+        int y = 0;
+    };
+
+    Page(int pageWidth, int pageHeight) : texture(pageWidth, pageHeight), width(pageWidth), height(pageHeight) {}
+
+    std::optional<Place> Allocate(int wide, int high) {
+        high = std::min((high + kShelfStep - 1) / kShelfStep * kShelfStep, std::max(high, height));
+        auto shelf = openShelves.find(high);
+        if (shelf == openShelves.end() || shelf->second.x + wide > width) {
+            if (wide > width || filled + high > height) return std::nullopt;
+            shelf = openShelves.insert_or_assign(high, Place{0, filled}).first;
+            filled += high;
+        }
+        const Place place = shelf->second;
+        shelf->second.x += wide;
+        return place;
+    }
+
+    Texture texture;
+    int width;
+    int height;
+    int filled = 0;
+    // The next free place, by shelf height.
+    std::map<int, Place> openShelves;
+    std::uint64_t lastUse = frame;
+};
+
+std::vector<std::shared_ptr<LabelAtlas::Page>> LabelAtlas::pages_;
+
+Texture* LabelAtlas::Slot::Use() const {
+    const auto page = page_.lock();
+    if (!page) return nullptr;
+    page->lastUse = frame;
+    return &page->texture;
+}
+
+LabelAtlas::Slot LabelAtlas::Store(int width, int height, const std::uint8_t* opacity, int stride) {
+    // Only the newest page is filled, so that the older ones fall out of use.
+    auto page = pages_.empty() ? nullptr : pages_.back();
+    auto place = page ? page->Allocate(width, height) : std::nullopt;
+    if (!place) {
+        page = AddPage(std::max(width, kPageSide), std::max(height, kPageSide));
+        place = page->Allocate(width, height);
+    }
+    page->texture.WriteMask(place->x, place->y, width, height, opacity, stride);
+
+    const auto uv = [&](int x, int y) {
+        return Vec2{static_cast<float>(place->x + x) / static_cast<float>(page->width),
+                    static_cast<float>(place->y + y) / static_cast<float>(page->height)};
+    };
+    Slot slot;
+    slot.uv = {uv(0, height), uv(width, 0)};
+    slot.page_ = page;
+    return slot;
+}
+
+std::shared_ptr<LabelAtlas::Page> LabelAtlas::AddPage(int width, int height) {
+    while (pages_.size() >= kUsualPages) {
+        const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastUse);
+        if ((*stalest)->lastUse == frame) break;
+        pages_.erase(stalest);
+    }
+    return pages_.emplace_back(std::make_shared<Page>(width, height));
+}
+
+void LabelAtlas::BeginFrame() {
+    ++frame;
+}
+
+void LabelAtlas::Clear() {
+    pages_.clear();
+}
+
+}  // namespace vorak
