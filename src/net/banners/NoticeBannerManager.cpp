@@ -7,6 +7,7 @@
 
 #include "engine/render/Sprite.h"
 #include "foundation/SubUtil.h"
+#include "net/DownloadRounds.h"
 #include "net/banners/NetDownloadBanner.h"
 #include "net/endpoints/AccountEndpoints.h"
 #include "platform/Log.h"
@@ -14,15 +15,11 @@
 #include "platform/Preferences.h"
 #include "player/JsonRead.h"
 #include "player/PlayerManager.h"
-#include "ui/popups/PopupYesNo.h"
 
 namespace vorak {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kAttempts = 3;
-constexpr float kRetryPauseSeconds = 2;
 
 std::string HiddenDayKey(const std::string& bannerKey) {
     return "NoticeDay_" + bannerKey;
@@ -56,22 +53,6 @@ NoticeBannerPtr ReadBanner(const Json& entry) {
         .imageName = ImageName(url),
         .isShowToday = NoticeBannerManager::LoadShowToday(key),
     });
-}
-
-// Ends only with the picture in the cache; the player's alternative is to quit.
-Routine Download(NoticeBannerPtr banner) {
-    using State = NetDownloadBanner::State;
-    while (true) {
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            if (attempt > 0) co_await WaitSeconds(kRetryPauseSeconds);
-            NetDownloadBanner::RequestCDN(*banner);
-            co_await WaitWhile([] { return NetDownloadBanner::state == State::Start; });
-            if (NetDownloadBanner::state == State::Success) co_return;
-        }
-        const auto retry = std::make_shared<bool>(false);
-        PopupYesNo::Instance().Show_NetworkFail([retry] { *retry = true; });
-        co_await WaitUntil([retry] { return *retry; });
-    }
 }
 
 void DeleteUnusedImages() {
@@ -108,7 +89,9 @@ Routine NoticeBannerManager::CheckNoticeBanner() {
             continue;
         }
         const fs::path file = LocalFolderPath() / banner->imageName;
-        if (!fs::exists(file)) co_await Download(banner);
+        if (!fs::exists(file)) {
+            co_await DownloadInRounds<NetDownloadBanner>([banner] { NetDownloadBanner::RequestCDN(*banner); });
+        }
         banner->texture = Sprites::LoadFile(file.string());
         if (banner->texture) {
             Log::Info("Loaded the banner picture " + banner->imageName);

@@ -1,0 +1,15 @@
+#include "app/Application.h"
+
+#include "engine/scene/Scene.h"
+#include "services/desktop/DesktopScreens.h"
+#include "ui/UiStartUp.h"
+
+namespace vorak {
+
+void StartApplication() {
+    StartUpUi();
+    DesktopScreens::Instance();
+    Scene::Load("Login");
+}
+
+}  // namespace vorak
