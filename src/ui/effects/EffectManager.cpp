@@ -3,6 +3,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/templates/Templates.h"
 #include "foundation/SubUtil.h"
+#include "ui/SceneLoadManager.h"
 
 namespace vorak {
 namespace {
@@ -16,6 +17,7 @@ std::string TemplateOf(std::string_view prefName) {
 void EffectManager::Awake() {
     canvas_main = Templates::Instantiate<Canvas>("Effect/EffectManager_Canvas", GetNode());
     SetCamera();
+    Listen(SceneLoadManager::sceneLoaded, [this] { SetCamera(); });
 }
 
 void EffectManager::SetCamera() {

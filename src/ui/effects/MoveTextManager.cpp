@@ -6,6 +6,7 @@
 #include "player/RewardManager.h"
 #include "ui/SoundManager.h"
 #include "ui/effects/MoveText.h"
+#include "ui/SceneLoadManager.h"
 
 namespace vorak {
 namespace {
@@ -32,6 +33,8 @@ GoodsFlight FlightOf(int goodsId, int amount) {
 void MoveTextManager::Awake() {
     canvas_main = Templates::Instantiate<Canvas>("MoveText/MoveTextManager_Canvas", GetNode());
     SetCamera();
+    Listen(SceneLoadManager::changeBegan, [this] { HideAll(); });
+    Listen(SceneLoadManager::sceneLoaded, [this] { SetCamera(); });
 }
 
 void MoveTextManager::SetCamera() {

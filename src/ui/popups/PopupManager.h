@@ -4,12 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Singleton.h"
 #include "ui/popups/Popup.h"
 
 namespace vorak {
 
-class Canvas;
+
 
 class PopupManager : public Singleton<PopupManager> {
 public:
@@ -26,7 +27,7 @@ public:
     // Bottom first.
     const std::vector<Popup*>& OpenPopups() const { return li_Popup; }
 
-    Canvas* canvas_main = nullptr;
+    Ref<Canvas> canvas_main;
 
     // The back key, in a battle with no popup open.
     static inline Signal<> pauseRequested;
@@ -42,7 +43,7 @@ private:
     void PopList(Popup* popup);
     void RefreshDimming();
 
-    Node* blackBG = nullptr;
+    Ref<Node> blackBG;
     std::vector<Popup*> li_Popup;
     // Those that the latest show-only popup put out of sight.
     std::vector<Popup*> li_Show;
