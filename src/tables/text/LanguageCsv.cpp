@@ -43,12 +43,14 @@ std::unordered_map<std::string, int> LanguageCsv::data_length;
 
 void LanguageCsv::GetLanguage() {
     currentLanguage = Preferences::GetInt(kLanguageKey, Device::Language());
-    if (!ColumnOf(currentLanguage)) SetLanguage(SystemLanguage::English);
+    if (!ColumnOf(currentLanguage)) return SetLanguage(SystemLanguage::English);
+    languageChosen.Emit();
 }
 
 void LanguageCsv::SetLanguage(int lan) {
     currentLanguage = lan;
     Preferences::SetInt(kLanguageKey, lan);
+    languageChosen.Emit();
 }
 
 void LanguageCsv::Reset() {

@@ -12,6 +12,7 @@
 
 #include "foundation/Format.h"
 #include "platform/Device.h"
+#include "platform/Signal.h"
 
 namespace vorak {
 
@@ -50,6 +51,7 @@ public:
     static bool ContainsKey(const std::string& key);
 
     static inline int currentLanguage = SystemLanguage::English;
+    static inline Signal<> languageChosen;
     static tsl::ordered_map<std::string, Data> data;
     // The number of rows of each merged file.
     static std::unordered_map<std::string, int> data_length;

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Display.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/widgets/Text.h"
+#include "support/engine/TestEngine.h"
+
+namespace vorak {
+namespace {
+
+void Show(std::string_view elements) {
+    Templates::InstantiateText(fmt::format(R"(<Node anchor="fill">{}</Node>)", elements));
+}
+
+testing::AssertionResult Shows(TestEngine& game, Vec2 point, Color expected) {
+    const Color seen = game.GetDisplay().ReadPixel(Screen::CanvasToPixel(point));
+    const Color off = seen - expected;
+    if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.03f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fmt::format("it shows {} {} {}", seen.r, seen.g, seen.b);
+}
+
+TEST(Drawing, OrderOpacityClippingAndFills) {
+    const struct {
+        const char* why;
+        const char* elements;
+        Vec2 point;
+        Color expected;
+    } cases[] = {
+        {"y points up", R"(<Image solid="true" size="50" y="100"/>)", {0, 100}, {1, 1, 1}},
+        {"a layer lies on later siblings",
+         R"(<Image solid="true" size="50" color="#f00" order="1"/><Image solid="true" size="50"/>)",
+         {},
+         {1, 0, 0}},
+        {"a layer fades with its ancestors, but leaves their mask",
+         R"(<Mask size="10" alpha=".5"><Image solid="true" size="200" order="1"/></Mask>)",
+         {50, 0},
+         {.5f, .5f, .5f}},
+        {"a mask cuts a turned child",
+         R"(<Mask size="100"><Image solid="true" size="400" rotation="30"/></Mask>)",
+         {56, 0},
+         {0, 0, 0}},
+        {"and keeps what is inside",
+         R"(<Mask size="100"><Image solid="true" size="400" rotation="30"/></Mask>)",
+         {44, 44},
+         {1, 1, 1}},
+        {"batching never pulls a shape under what it covers",
+         R"(<Image solid="true" size="50"/><Image solid="true" size="50" blend="additive"/>
+            <Image solid="true" size="50" color="#00f"/>)",
+         {},
+         {0, 0, 1}},
+        {"light adds up",
+         R"(<Image solid="true" size="50" color="#f00"/><Image solid="true" size="50" color="#0f0" blend="additive"/>)",
+         {},
+         {1, 1, 0}},
+        {"a dead button greys its children",
+         R"(<Node component="Button" interactable="false"><Image solid="true" size="50" color="#f00"/></Node>)",
+         {},
+         {.3f, .3f, .3f}},
+        {"a radial fill starts clockwise",
+         R"(<Image solid="true" size="200" fill="radial" amount=".3"/>)",
+         {90, 90},
+         {1, 1, 1}},
+        {"and ends", R"(<Image solid="true" size="200" fill="radial" amount=".3"/>)", {50, -50}, {0, 0, 0}},
+        {"bars stay black", R"(<Image solid="true" size="5000"/>)", {500, 0}, {0, 0, 0}},
+        {"a tag's colour ignores the tint",
+         R"(<Text fontSize="900" color="#f00" text="&lt;color=#00ff00>I"/>)",
+         {},
+         {0, 1, 0}},
+    };
+    TestEngine game({600, 640});
+    for (const auto& c : cases) {
+        Show(c.elements);
+        game.Step();
+        EXPECT_TRUE(Shows(game, c.point, c.expected)) << c.why;
+        Scene::Root()->Child(0)->Destroy();
+        game.Step();
+    }
+}
+
+TEST(Drawing, BakedPicturesHaveColourAndAGreyTwin) {
+    TestEngine game({360, 640});
+    Show(R"(<Image sprite="btn_gold" size="400 100" y="100"/><Image sprite="btn_gold" size="400 100" grey="true"/>)");
+    const Color gold = game.GetDisplay().ReadPixel(Screen::CanvasToPixel({0, 100}));
+    EXPECT_GT(gold.r, gold.b + 0.2f);
+    const float light = 0.3f * gold.r + 0.59f * gold.g + 0.11f * gold.b;
+    EXPECT_TRUE(Shows(game, {}, {light, light, light}));
+
+    game.Run(5);
+    Sprites::ReleaseUnused();
+    EXPECT_TRUE(Shows(game, {0, 100}, gold));
+}
+
+TEST(Drawing, AListOfLabelledButtonsTakesFewDrawCalls) {
+    TestEngine game({360, 640});
+    Show(R"(<Grid columns="4" cell="170 60"><Repeat count="80">
+              <Image sprite="btn_gold" size="170 60"><Text text="Row {i}" outline="2" anchor="fill"/></Image>
+            </Repeat></Grid>)");
+    game.Step();
+    game.GetDisplay().Draw();
+    EXPECT_LT(game.GetDisplay().DrawCalls(), 60);
+}
+
+TEST(Drawing, ALabelOutlastsTheTurnoverOfTheLabelPages) {
+    TestEngine game({360, 640});
+    Show(R"(<Text name="Kept" fontSize="900" text="I"/><Text name="Busy" fontSize="1500" y="-1500"/>)");
+    Node* kept = game.Shown("Kept");
+    EXPECT_TRUE(Shows(game, {}, Color::White()));
+    kept->SetActive(false);
+    for (int i = 1000; i < 1020; ++i) {
+        game.Shown("Busy")->As<Text>()->SetText(std::to_string(i));
+        game.GetDisplay().Draw();
+    }
+    kept->SetActive(true);
+    EXPECT_TRUE(Shows(game, {}, Color::White()));
+}
+
+TEST(ParticleEmitter, ABurstWaitsFliesEndsAndStartsAgainWhenShown) {
+    TestEngine game({360, 640});
+    Show(R"(<ParticleEmitter name="Sparks" burst="1" delay=".5" life="2" speed="100" direction="0" spread="0"
+                             gravity="0 -200" particleSize="20"/>)");
+    auto* sparks = game.Shown("Sparks")->As<ParticleEmitter>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(Shows(game, {}, Color::Black()));
+        game.Run(1.5f);
+        EXPECT_TRUE(Shows(game, {100, -100}, Color::White()));
+        game.Run(1.1f);
+        EXPECT_FALSE(sparks->IsPlaying());
+        sparks->SetActive(false);
+        sparks->SetActive(true);
+    }
+}
+
+}  // namespace
+}  // namespace vorak

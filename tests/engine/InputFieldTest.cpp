@@ -1,0 +1,66 @@
+#include "engine/widgets/InputField.h"
+
+#include <gtest/gtest.h>
+
+#include "support/engine/TestEngine.h"
+
+namespace vorak {
+namespace {
+
+class InputFieldTest : public testing::Test {
+protected:
+    TestEngine game;
+    InputField* field = Templates::InstantiateText(R"(
+        <InputField name="Field" size="600 80" characterLimit="6">
+          <Text name="Text" anchor="fill" align="left"/>
+          <Text name="Placeholder" anchor="fill" text="Name"/>
+        </InputField>)")
+                            ->As<InputField>();
+};
+
+TEST_F(InputFieldTest, EditsByWholeCharactersUpToItsLimit) {
+    game.Type("unheard");
+    EXPECT_TRUE(game.Shown("Placeholder"));
+    game.Tap("Field");
+    game.Type("a한\né");
+    EXPECT_FALSE(game.Shown("Placeholder"));
+
+    game.PressKey(Key::Left);
+    game.PressKey(Key::Backspace);
+    EXPECT_EQ(field->GetText(), "aé");
+    game.Type("<lt>語語");
+    EXPECT_EQ(game.TextOf("Field/Text"), "a<lt>é");
+
+    game.PressKey(Key::Home);
+    game.PressKey(Key::Backspace);
+    game.PressKey(Key::Delete);
+    game.PressKey(Key::End);
+    game.PressKey(Key::Delete);
+    game.TapAt({-299, 0});
+    game.Type("語");
+    EXPECT_EQ(field->GetText(), "語<lt>é");
+}
+
+TEST_F(InputFieldTest, ACompositionIsShownButCountsOnlyOnceSettled) {
+    std::vector<std::string> heard;
+    const Connection changed = field->changed.Connect([&](const std::string& text) { heard.push_back(text); });
+    const Connection submitted =
+        field->submitted.Connect([&](const std::string& text) { heard.push_back(text + "!"); });
+    game.Tap("Field");
+    Input::QueueComposition("하");
+    game.PressKey(Key::Enter);
+    EXPECT_EQ(game.TextOf("Field/Text"), "하");
+    EXPECT_TRUE(heard.empty());
+
+    game.Type("한");
+    game.PressKey(Key::Enter);
+    EXPECT_EQ(heard, (std::vector<std::string>{"한", "한!"}));
+    EXPECT_FALSE(field->IsFocused());
+
+    game.Tap("Field");
+    game.TapAt({0, 400});
+    EXPECT_FALSE(field->IsFocused());
+}
+
+}  // namespace
+}  // namespace vorak
