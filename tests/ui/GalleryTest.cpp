@@ -135,12 +135,14 @@ TEST_P(Gallery, Dialogs) {
     Templates::Define("Scene/Lobby", "<Node/>");
     SceneLoadManager::Instance().LoadScene(SceneType::Lobby);
     Look("transition");
+    ui.WaitUntilGone("PopupSceneTransition");
     PopupError::Instance().Show(SubUtil::ErrorLog_Infomation() + "MonsterCsv 테이블에서 없는 값 참조: 404");
     Look("error");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Gallery,
-                         testing::Values(Language{SystemLanguage::English, "en"}, Language{SystemLanguage::German, "de"},
+                         testing::Values(Language{SystemLanguage::English, "en"},
+                                         Language{SystemLanguage::German, "de"},
                                          Language{SystemLanguage::Korean, "ko"}),
                          [](const auto& info) { return info.param.name; });
 

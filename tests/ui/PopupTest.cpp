@@ -148,6 +148,15 @@ TEST(SceneChange, ALaterChangeTakesOverAndAPopupOpenedMeanwhileLives) {
     EXPECT_EQ(ui.TextOf("PopupCheck/lb_desc"), "new");
 }
 
+TEST(SceneChange, NoOtherPopupCanCutItShort) {
+    TestUi ui;
+    ChangeScene(SceneType::Play);
+    PopupBlock::Instance().isShowOnly = true;
+    PopupBlock::Instance().Show();
+    PopupManager::Instance().AllHide();
+    EXPECT_TRUE(ui.RunUntil([] { return SceneLoadManager::isLoadScene; }));
+}
+
 TEST(FatalError, TheFirstErrorStaysOnTopOfEverythingUntilThePlayerQuits) {
     TestUi ui;
     Log::Warning("harmless");

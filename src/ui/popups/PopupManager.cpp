@@ -25,8 +25,13 @@ bool IsErrorBox(const Popup* popup) {
     return popup == PopupError::Existing();
 }
 
+// Hiding the transition screen would stop its routine, and the scene's gate would never open.
+bool MustStayShown(const Popup* popup) {
+    return IsErrorBox(popup) || NameOf(popup) == "PopupSceneTransition";
+}
+
 bool SurvivesSceneChange(const Popup* popup) {
-    return NameOf(popup) == "PopupSceneTransition" || NameOf(popup) == "PopupLoading" || IsErrorBox(popup);
+    return MustStayShown(popup) || NameOf(popup) == "PopupLoading";
 }
 
 }  // namespace
@@ -50,7 +55,7 @@ void PopupManager::PushList(Popup* popup) {
     std::erase(li_Show, popup);
     if (popup->isShowOnly) {
         for (Popup* other : std::vector(li_Popup)) {
-            if (!other->IsActive() || IsErrorBox(other)) continue;
+            if (!other->IsActive() || MustStayShown(other)) continue;
             other->SetActive(false);
             li_Show.push_back(other);
         }
@@ -83,9 +88,11 @@ void PopupManager::RefreshDimming() {
 void PopupManager::AllHide() {
     Log::Info("모든 팝업 숨김");
     li_Show.clear();
-    for (std::size_t left = li_Popup.size(); left > 0 && !li_Popup.empty() && !IsErrorBox(li_Popup.front()); --left) {
-        Log::Info("팝업 Hide " + NameOf(li_Popup.front()));
-        li_Popup.front()->Hide();
+    for (std::size_t left = li_Popup.size(); left > 0; --left) {
+        const auto bottom = std::ranges::find_if_not(li_Popup, MustStayShown);
+        if (bottom == li_Popup.end()) return;
+        Log::Info("팝업 Hide " + NameOf(*bottom));
+        (*bottom)->Hide();
     }
 }
 

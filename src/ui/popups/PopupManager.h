@@ -10,11 +10,9 @@
 
 namespace vorak {
 
-
-
 class PopupManager : public Singleton<PopupManager> {
 public:
-    // Closes every popup through its own Hide, bottom first. Like DestroyAll, it leaves the fatal error box open.
+    // Closes every popup through its own Hide, bottom first. The error box and the transition screen stay.
     void AllHide();
     // For a scene change: no Hide runs.
     void DestroyAll();
