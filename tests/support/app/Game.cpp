@@ -1,0 +1,134 @@
+#include "support/app/Game.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "app/Application.h"
+#include "engine/render/Display.h"
+#include "platform/Device.h"
+#include "platform/Preferences.h"
+#include "platform/WallClock.h"
+#include "services/FirebaseManager.h"
+#include "support/ui/TestUi.h"
+#include "ui/SceneLoadManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace vorak {
+namespace {
+
+Vec2 WindowSize() {
+    const char* size = std::getenv("VORAK_WINDOW");
+    return size ? Display::ParseSize(size).value() : Vec2{720, 1280};
+}
+
+int DeviceLanguage() {
+    const char* code = std::getenv("VORAK_LANGUAGE");
+    return code ? std::stoi(code) : SystemLanguage::English;
+}
+
+}  // namespace
+
+ChildRun::ChildRun(const std::function<void()>& play) : pid_((std::fflush(nullptr), fork())) {
+    if (pid_ < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (pid_ > 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const bool survived = Log::Guard("the child's run", play);
+    std::fflush(nullptr);
+    _exit(survived && !testing::Test::HasFailure() ? 0 : 1);
+}
+
+ChildRun::~ChildRun() {
+    Kill();
+}
+
+bool ChildRun::Succeeded() {
+    int status = 1;
+    if (pid_ > 0) waitpid(std::exchange(pid_, 0), &status, 0);
+    return status == 0;
+}
+
+void ChildRun::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(std::exchange(pid_, 0), nullptr, 0);
+}
+
+Game::Game() : Game(nullptr) {}
+
+Game::Game(Installation& installation) : Game(&installation) {}
+
+Game::Game(Installation* installation)
+    : TestEngine(WindowSize()),
+      ownInstallation_(installation ? nullptr : std::make_unique<Installation>()),
+      installation_(installation ? *installation : *ownInstallation_) {
+    Server().UseInThisProcess();
+    Device::overrides.language = Device::overrides.language.value_or(DeviceLanguage());
+    if (!Device::overrides.openUrl) Device::overrides.openUrl = [](const std::string&) {};
+    if (DeviceLanguage() == SystemLanguage::Korean) Preferences::SetInt("TermsAgree", 1);
+    WallClock::SetUnixTime(Server().Now());
+    clock_ = stepped.Connect([](float seconds) {
+        WallClock::Advance(std::chrono::round<WallClock::Duration>(std::chrono::duration<float>(seconds)));
+    });
+    StartApplication();
+}
+
+void Game::SignUp(const std::string& name) {
+    Tap("PopupLogin/Google");
+    Tap("PopupChangeName/inputField");
+    Type(name);
+    Tap("PopupChangeName/Confirm");
+    Tap("PopupYesNo/Yes");
+    WaitFor("go_Start");
+}
+
+int Game::SaveLoginOf(const SeededPlayer& player, const std::function<void(server::Account&)>& edit) {
+    const int srl = Accounts().Add(player);
+    if (edit) Accounts().Edit(srl, edit);
+    Preferences::SetInt("channelType", ChannelType::Guest);
+    Preferences::SetString("channelId", player.channelId);
+    return srl;
+}
+
+void Game::TapStart() {
+    Tap("go_Start");
+    WaitForScene(SceneType::Lobby);
+}
+
+int Game::EnterLobbyAs(const SeededPlayer& player, const std::function<void(server::Account&)>& edit) {
+    const int srl = SaveLoginOf(player, edit);
+    TapStart();
+    SettleLobby();
+    return srl;
+}
+
+void Game::SettleLobby() {
+    constexpr float kRestSeconds = 1.5f;
+    constexpr int kMostTries = 200;
+    for (int tries = 0; RunUntil([] { return !OpenPopups().empty(); }, kRestSeconds); ++tries) {
+        const Ref<Popup> top = PopupManager::Instance().OpenPopups().back();
+        if (tries == kMostTries) throw std::runtime_error(top->GetNode()->Name() + " does not close");
+        if (top->isBackButtonClose) {
+            PressKey(Key::Back);
+        } else {
+            TapAt({});
+        }
+        Run(0.4f);
+    }
+}
+
+void Game::WaitForScene(SceneType scene, float seconds) {
+    if (!RunUntil([scene] { return SceneLoadManager::currentScene == scene && SceneLoadManager::isLoadScene; },
+                  seconds)) {
+        throw std::runtime_error(
+            fmt::format("scene {} never came; open: {}", static_cast<int>(scene), fmt::join(OpenPopups(), ", ")));
+    }
+}
+
+std::vector<std::string> Game::OpenPopups() {
+    return TestUi::OpenPopups();
+}
+
+}  // namespace vorak
