@@ -79,6 +79,7 @@ bool MatchDesk::Start(const Match& match) {
                 Require(IsAt(player.account, match.mode, MatchPhase::Entered), ErrorCode::NoRunStarted);
                 if (match.mode == MatchMode::Survival) Spend(player, Goods::Ticket, 1);
                 player.account.run.phase = MatchPhase::Fighting;
+                player.account.inMatch = true;
                 store.SaveAccount(player.account);
             }
         });
@@ -98,8 +99,8 @@ std::map<int, Json> MatchDesk::Settle(const Match& match, bool hostWon) {
         const int brokenStreak = loser == players.end() ? 0 : loser->account.day.battlefieldStreak;
 
         for (Visit& player : players) {
-            if (!IsAt(player.account, match.mode, MatchPhase::Fighting)) continue;
-            player.account.run.phase = MatchPhase::Settled;
+            if (!std::exchange(player.account.inMatch, false)) continue;
+            if (IsAt(player.account, match.mode, MatchPhase::Fighting)) player.account.run.phase = MatchPhase::Settled;
             results[player.account.srl]["rewards"] =
                 survival ? BookSurvival(player, hasWon(player)) : BookBattlefield(player, hasWon(player), brokenStreak);
             store.SaveAccount(player.account);

@@ -28,7 +28,7 @@ public:
     // Uses up the entries and, in survival, a ticket each. False, and nothing changes, when a player lacks either.
     bool Start(const Match& match);
     // Books the result and returns, by serial, the body of each player's GAME_END. A player is booked once for each
-    // Start, and not at all after having begun another battle; those who were not are missing from the result.
+    // Start, and is missing from the result of any further call.
     std::map<int, Json> Settle(const Match& match, bool hostWon);
 
 private:

@@ -1,10 +1,14 @@
 // The state that the web, matching and relay servers share, and the only way to it: one transaction at a time.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "server/Catalogue.h"
 #include "server/rules/Visit.h"
@@ -21,7 +25,8 @@ public:
     World(const std::filesystem::path& dataFolder, Catalogue catalogue, Clock clock)
         : catalogue_(std::move(catalogue)), clock_(std::move(clock)), store_(dataFolder) {}
 
-    // Runs `work` alone and commits it. When it throws, nothing has changed.
+    // Waits until `work` has run, alone, and is committed. When it throws, so does this, and nothing has changed.
+    // `work` must not start another transaction.
     void Transact(const std::function<void(Store&)>& work);
     // Within a transaction: the account, brought up to the present. Changes last only if it is saved.
     std::optional<Visit> Open(int srl);
@@ -30,10 +35,17 @@ public:
     Calendar Today() const { return {catalogue_.schedule, clock_()}; }
 
 private:
+    void RunTransactions(const std::stop_token& stop);
+
     const Catalogue catalogue_;
     const Clock clock_;
-    std::mutex mutex_;
     Store store_;
+
+    // One thread runs them all in order of arrival. Passing a lock among many was slower and starved some.
+    std::mutex mutex_;
+    std::condition_variable_any arrived_;
+    std::deque<std::packaged_task<void()>> waiting_;
+    std::jthread runner_{[this](const std::stop_token& stop) { RunTransactions(stop); }};
 };
 
 }  // namespace vorak::server

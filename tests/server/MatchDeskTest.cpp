@@ -54,6 +54,7 @@ TEST_F(Matches, StartForBothOrNeitherAndSettleOnce) {
     EXPECT_TRUE(desk.Settle(match, false).empty());
     ASSERT_TRUE(desk.Start(match));
     EXPECT_FALSE(desk.HasEntered(srl, MatchMode::Survival));
+    rival.Call("play/game/start", StageStart(1));  // does not take the rival out of the match
     const auto results = desk.Settle(match, false);
     EXPECT_TRUE(desk.Settle(match, false).empty());
 

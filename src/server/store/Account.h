@@ -205,6 +205,7 @@ struct Account {
     std::map<int, Purchase> purchases;  // by product id
     int newUserPackageEndTs = 0;
 
+    bool inMatch = false;  // kept apart from `run`, so that starting another battle does not escape a loss
     SurvivalRecord survival;
     int battlefieldBoxesTowardSpecial = 0;
     int towerSeason = 0;

@@ -16,6 +16,7 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr int kAnswersKept = 16;
 constexpr int kSessionsKept = 8;
 constexpr int kTokenBytes = 24;
+constexpr std::size_t kAccountsCached = 1024;
 
 // With a write-ahead log, a commit outlives the process without waiting for the disk.
 constexpr const char* kSchema = R"(
@@ -117,8 +118,11 @@ std::optional<int> Store::FindAccount(int channelType, const std::string& channe
 }
 
 std::optional<Account> Store::LoadAccount(int srl) {
-    return db_->One("SELECT document FROM accounts WHERE srl = ?",
-                    [](auto& row) { return FromDocument(row.getColumn(0).getText()); }, srl);
+    const auto document = db_->One(
+        "SELECT document FROM accounts WHERE srl = ?", [](auto& row) { return row.getColumn(0).getString(); }, srl);
+    if (!document) return std::nullopt;
+    const auto saved = saved_.find(srl);
+    return saved != saved_.end() && saved->second.document == *document ? saved->second.account : FromDocument(*document);
 }
 
 int Store::CreateAccount(int channelType, const std::string& channelId) {
@@ -131,8 +135,11 @@ int Store::CreateAccount(int channelType, const std::string& channelId) {
 void Store::SaveAccount(const Account& account) {
     // The channel id is all that a login takes, so a board must never show it as a name.
     const std::string publicName = account.HasChosenName() ? account.name : "";
+    std::string document = ToDocument(account);
     db_->Execute("UPDATE accounts SET public_name = ?, level = ?, document = ? WHERE srl = ?", publicName,
-                 account.level, ToDocument(account), account.srl);
+                 account.level, document, account.srl);
+    if (saved_.size() >= kAccountsCached) saved_.clear();
+    saved_[account.srl] = {std::move(document), account};
 }
 
 void Store::DeleteAccount(int srl) {

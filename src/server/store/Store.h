@@ -55,7 +55,14 @@ public:
 
 private:
     class Connection;
+    struct Saved {
+        std::string document;
+        Account account;
+    };
+
     std::unique_ptr<Connection> db_;
+    // Spares parsing a document that is still as it was last saved. The database stays the only truth.
+    std::map<int, Saved> saved_;
 };
 
 }  // namespace vorak::server
