@@ -23,8 +23,8 @@ void SeasonData::Read(const Json& season) {
 
 void SeasonData::SeasonProgressRefresh() {
     maxStep = tableData.rewardInfo.Rows() - 1;
-    lastRewardId = tableData.rewardInfo.At(maxStep, kNormalColumn);
-    lastRewardPoint = tableData.rewardInfo.At(maxStep, kPointColumn);
+    lastRewardId = tableData.rewardInfo.At(maxStep, SeasonPassCsv::kNormalBox);
+    lastRewardPoint = tableData.rewardInfo.At(maxStep, SeasonPassCsv::kPoints);
 }
 
 int SeasonData::GetCurrentPoint(bool isBefore) const {
@@ -35,7 +35,7 @@ int SeasonData::GetCurrentPoint(bool isBefore) const {
 
 int SeasonData::GetCurrentNextPoint(bool isBefore) const {
     // After a change of season the earlier step may lie beyond a shorter ladder.
-    return tableData.rewardInfo.At(std::min<int>(isBefore ? step_before : step, maxStep), kPointColumn);
+    return tableData.rewardInfo.At(std::min<int>(isBefore ? step_before : step, maxStep), SeasonPassCsv::kPoints);
 }
 
 int SeasonData::GetLastRewardCount(bool isBefore) const {
@@ -52,7 +52,7 @@ int SeasonData::CalcGetPoint() const {
 
 int SeasonData::PointsBelow(int stepIndex) const {
     int points = 0;
-    for (int row = 0; row < stepIndex; ++row) points += tableData.rewardInfo.At(row, kPointColumn);
+    for (int row = 0; row < stepIndex; ++row) points += tableData.rewardInfo.At(row, SeasonPassCsv::kPoints);
     return points;
 }
 
@@ -78,8 +78,8 @@ int SeasonManager::GetSeasonRewardCount() {
 
     int count = season.GetLastRewardCount(false);
     for (int row = 0; row <= season.step && row < season.maxStep; ++row) {
-        if (season.isBuySeasonPath && isOpen(row, SeasonData::kPremiumColumn, season.premiumRewardStep)) ++count;
-        if (isOpen(row, SeasonData::kNormalColumn, season.normalRewardStep)) ++count;
+        if (season.isBuySeasonPath && isOpen(row, SeasonPassCsv::kPremiumBox, season.premiumRewardStep)) ++count;
+        if (isOpen(row, SeasonPassCsv::kNormalBox, season.normalRewardStep)) ++count;
     }
     return count;
 }

@@ -12,11 +12,6 @@ namespace vorak {
 
 // `isBefore` asks for the state before the last answer, from which the screens animate the gain.
 struct SeasonData {
-    // The columns of the pass table's grid.
-    static constexpr int kPremiumColumn = 0;
-    static constexpr int kNormalColumn = 1;
-    static constexpr int kPointColumn = 2;
-
     void Read(const Json& season);
     // Derives the last step and its bonus chest from the grid.
     void SeasonProgressRefresh();

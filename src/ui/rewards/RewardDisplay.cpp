@@ -77,7 +77,7 @@ std::string RewardDisplay::GetRewardSubDesc(int rewardId) {
 void RewardDisplay::SetRewardIcon(int boxId, Image* image, Text* countText, Text* nameText) {
     const RewardGachaCsv::Data& box = RewardGachaCsv::GetData(boxId);
     if (countText) LabelBox(box, *countText, nameText);
-    image->SetSprite(SpriteManager::Instance().LoadSprite("Shop_Atlas", box.iconName));
+    if (image) image->SetSprite(SpriteManager::Instance().LoadSprite("Shop_Atlas", box.iconName));
 }
 
 void RewardDisplay::ShowRewardEffect(const Json& answer, Node* parent, Vec2 start, const Del_Void& callback) {

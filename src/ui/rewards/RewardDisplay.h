@@ -35,7 +35,7 @@ class RewardDisplay {
 public:
     // The second line of a reward's description: what goods are for, a character's grade, a profile's bonuses.
     static std::string GetRewardSubDesc(int rewardId);
-    // Shows a reward box. Either text may be null; the name is written only together with the count.
+    // Shows a reward box. Any of the three may be null; the name is written only together with the count.
     static void SetRewardIcon(int boxId, Image* image, Text* countText, Text* nameText = nullptr);
 
     // In the lobby: goods that all have a counter on screen fly to it, and `callback` runs at each arrival; anything
