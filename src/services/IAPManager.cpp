@@ -4,9 +4,11 @@
 #include "platform/Crypto.h"
 #include "platform/Log.h"
 #include "platform/mobile/Mobile.h"
+#include "player/PlayerManager.h"
 #include "player/ShopManager.h"
 #include "services/Warnings.h"
 #include "tables/text/LanguageCsv.h"
+#include "ui/AnalyticsEvent.h"
 #include "ui/SceneLoadManager.h"
 #include "ui/popups/PopupCheck.h"
 #include "ui/popups/PopupLoading.h"
@@ -22,6 +24,16 @@ std::vector<std::string> StoreProducts() {
     return ids;
 }
 
+void ReportPayment(const ProductData& product) {
+    const int price = product.price;
+    LogAnalyticsEvent("Payment", {{"pvpTrophy", int{PlayerManager::playerSurvivalData.trophy}},
+                                  {"normalStageId", int{PlayerManager::playerData.latestStageId_Normal}},
+                                  {"ProductId", int{product.id}},
+                                  {"KRW", price}});
+    Mobile::analytics.LogAttribution(
+        "vorak_purchase", {{"currency", "KRW"}, {"revenue", std::to_string(price)}, {"content_id", product.inAppName}});
+}
+
 void HideSpinner() {
     if (auto* spinner = PopupLoading::Existing(); spinner && spinner->IsActive()) spinner->Hide();
 }
@@ -34,6 +46,7 @@ IAPManager& IAPManager::Instance() {
 }
 
 IAPManager::IAPManager() {
+    connections_.push_back(NetMarketBuy::paymentMade.Connect(ReportPayment));
     connections_.push_back(NetMarketBuy::receiptSettled.Connect(ConfirmPendingPurchase));
     connections_.push_back(ShopManager::storePurchaseRequested.Connect([this](int productId, const std::string& name) {
         BuyProduct(name, [productId](const std::string& receipt) { NetMarketBuy::Request_Inapp(productId, receipt); });

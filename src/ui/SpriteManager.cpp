@@ -3,12 +3,14 @@
 #include <stdexcept>
 
 #include "foundation/SubUtil.h"
+#include "platform/Log.h"
 
 namespace vorak {
 
 const Sprite* SpriteManager::LoadSprite(std::string_view atlasPath, std::string_view spriteName) const {
     const Sprite* sprite = Sprites::Find(Format("{0}/{1}", atlasPath, spriteName));
     if (!sprite && !Sprites::HasAtlas(atlasPath)) throw std::runtime_error(Format("no atlas 1_Atlas/{0}", atlasPath));
+    if (!sprite) Log::Warning(Format("{0}{1}/{2}", kMissingSprite, atlasPath, spriteName));
     return sprite;
 }
 

@@ -11,6 +11,9 @@ namespace vorak {
 
 class SpriteManager : public Singleton<SpriteManager> {
 public:
+    // What the warning of a sprite that its atlas lacks begins with.
+    static constexpr const char* kMissingSprite = "There is no sprite ";
+
     // Null when the atlas has no such sprite. A missing atlas throws.
     const Sprite* LoadSprite(std::string_view atlasPath, std::string_view spriteName) const;
     // A missing picture is a fatal report and gives null.

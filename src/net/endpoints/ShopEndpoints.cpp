@@ -3,6 +3,7 @@
 #include "foundation/BuildSetting.h"
 #include "player/PlayerManager.h"
 #include "player/ShopManager.h"
+#include "ui/AnalyticsEvent.h"
 #include "ui/SoundManager.h"
 
 namespace vorak {
@@ -49,7 +50,7 @@ void NetMarketBuy::Request(int productId, Node* parent, Vec2 start) {
 void NetMarketBuy::Apply(const Json& result) {
     ParseRewardedAccount(result);
     ParsePurchase(result);
-    productBought.Emit(productID);
+    LogAnalyticsEvent("ShopBuy", {{"ProductId", productID}});
 }
 
 void NetMarketBuy::Finish(const Json& result) {
@@ -93,7 +94,7 @@ void NetMarketBuy::Delivered(const Json& result) {
     ParsePurchase(result);
     const ProductPtr product = ShopManager::FindProduct(productID);
     if (IsPaidWithMoney(product)) {
-        productBought.Emit(productID);
+        LogAnalyticsEvent("ShopBuy", {{"ProductId", productID}});
         paymentMade.Emit(*product);
     }
     SettleReceipt(product);

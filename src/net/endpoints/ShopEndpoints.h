@@ -25,8 +25,6 @@ struct NetMarketBuy : ClaimEndpoint<NetMarketBuy> {
     static void Request_XsollaPending(int productId);
     static void Response_Inapp(const RequestData& request, const Json& result);
 
-    // The product of that id was bought, with goods or with money.
-    static inline Signal<int> productBought;
     // Real money was paid for this product.
     static inline Signal<const ProductData&> paymentMade;
     // The server is done with the receipt for that store id, so the store may finish the purchase.

@@ -11,7 +11,6 @@ namespace {
 using Column = std::string LanguageCsv::Data::*;
 
 constexpr const char* kLanguageKey = "SaveSystemLanguage";
-constexpr const char* kMissingText = "없는 랭기지 파일 : ";
 
 // Null for a language that the game does not speak.
 Column ColumnOf(int language) {

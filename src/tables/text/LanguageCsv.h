@@ -18,6 +18,9 @@ namespace vorak {
 
 class LanguageCsv {
 public:
+    // What the report of a missing key begins with.
+    static constexpr const char* kMissingText = "없는 랭기지 파일 : ";
+
     struct Data {
         std::string key;
         std::string korean;

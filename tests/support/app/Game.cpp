@@ -12,8 +12,11 @@
 #include "platform/Preferences.h"
 #include "platform/WallClock.h"
 #include "services/FirebaseManager.h"
+#include "support/ui/ScreenCheck.h"
 #include "support/ui/TestUi.h"
+#include "tables/text/LanguageCsv.h"
 #include "ui/SceneLoadManager.h"
+#include "ui/SpriteManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace vorak {
@@ -72,6 +75,11 @@ Game::Game(Installation* installation)
     clock_ = stepped.Connect([](float seconds) {
         WallClock::Advance(std::chrono::round<WallClock::Duration>(std::chrono::duration<float>(seconds)));
     });
+    missing_ = Log::written.Connect([seen = std::set<std::string>()](const LogEntry& entry) mutable {
+        const bool isMissing = entry.message.starts_with(LanguageCsv::kMissingText) ||
+                               entry.message.starts_with(SpriteManager::kMissingSprite);
+        if (isMissing && seen.insert(entry.message).second) ADD_FAILURE() << entry.message;
+    });
     StartApplication();
 }
 
@@ -125,6 +133,13 @@ void Game::WaitForScene(SceneType scene, float seconds) {
         throw std::runtime_error(
             fmt::format("scene {} never came; open: {}", static_cast<int>(scene), fmt::join(OpenPopups(), ", ")));
     }
+}
+
+void Game::Screenshot(const std::string& name) {
+    TestEngine::Screenshot(name);
+    for (const std::string& flaw : FindScreenFlaws()) ADD_FAILURE() << name << ": " << flaw;
+    // tools/check-screens reads these lines to learn whether every popup has been looked at.
+    if (const auto open = OpenPopups(); !open.empty()) fmt::print("checked popup {}\n", open.back());
 }
 
 std::vector<std::string> Game::OpenPopups() {

@@ -61,6 +61,9 @@ public:
     // Until that scene stands and its transition screen is gone.
     void WaitForScene(SceneType scene, float seconds = 30);
 
+    // Also fails the test for each flaw that FindScreenFlaws sees.
+    void Screenshot(const std::string& name) override;
+
     // The class names of the open popups, bottom first.
     static std::vector<std::string> OpenPopups();
 
@@ -76,6 +79,8 @@ private:
     Installation& installation_;
     // The device's calendar follows the virtual clock.
     Connection clock_;
+    // A text or a sprite that is missing is only a warning to the game, but fails a journey.
+    Connection missing_;
 };
 
 }  // namespace vorak

@@ -50,7 +50,7 @@ public:
     static bool IsReachable(Node* node);
 
     // Draws the frame to <folder>/<name>.png when VORAK_SCREENSHOTS names a folder; otherwise does nothing.
-    void Screenshot(const std::string& name);
+    virtual void Screenshot(const std::string& name);
     // From now on every step is drawn too.
     void DrawEveryFrame();
     // An offscreen display of the screen's size, opened on first use.
