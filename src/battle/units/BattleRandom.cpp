@@ -40,7 +40,7 @@ void BattleRandom::SetRandomSeed(int seed) {
     totalRand = 0;
 }
 
-int BattleRandom::Step() {
+int BattleRandom::Sample() {
     front_ = front_ % kLag + 1;
     rear_ = rear_ % kLag + 1;
     int result = WrapSub(table_[front_], table_[rear_]);
@@ -56,12 +56,12 @@ int BattleRandom::RandomRange(int min, int max) {
     const std::int64_t range = std::int64_t{max} - min;
     double fraction = 0;
     if (range <= kModulus) {
-        fraction = Step() * (1.0 / kModulus);
+        fraction = Sample() * (1.0 / kModulus);
     } else {
         // One step has too few bits for such a range; a second one gives it a sign.
-        const double magnitude = Step();
-        const double sample = Step() % 2 == 0 ? -magnitude : magnitude;
-        fraction = (sample + 2147483646.0) / 4294967293.0;
+        const double magnitude = Sample();
+        const double signedSample = Sample() % 2 == 0 ? -magnitude : magnitude;
+        fraction = (signedSample + 2147483646.0) / 4294967293.0;
     }
     return Wrap(min + static_cast<std::int64_t>(fraction * static_cast<double>(range)));
 }

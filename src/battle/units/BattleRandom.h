@@ -48,7 +48,7 @@ public:
     int totalRand = 0;
 
 private:
-    int Step();
+    int Sample();
 
     // Entry 0 takes no part.
     std::array<int, 56> table_{};

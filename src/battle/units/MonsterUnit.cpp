@@ -60,6 +60,7 @@ void MonsterUnit::Init() {
     hitPoint = view_->HitPoint();
     HideTargetUI();
     monsterUI->Init(*this);
+    monsterUI->SetHpBarShown(false);
     ClearConditions();
     SetActive(false);
     currentState = State::Dead;
@@ -88,7 +89,6 @@ void MonsterUnit::SetMonsterModelOnly(const MonsterCsv::Data& monster) {
     Init();
     tableData = monster;
     view_->SetPicture(monster.resName, static_cast<float>(monster.monsterSize));
-    monsterUI->SetHpBarShown(false);
     SetActive(true);
     IdleAnimation();
 }
