@@ -31,6 +31,16 @@ protected:
     virtual ~RewardStage();
 };
 
+// A popup with counters of its own, to which goods fly for as long as it is open.
+class RewardTarget {
+public:
+    // Null for goods that it does not count.
+    virtual const Node* CounterOf(int goodsId) const = 0;
+
+protected:
+    virtual ~RewardTarget() = default;
+};
+
 class RewardDisplay {
 public:
     // The second line of a reward's description: what goods are for, a character's grade, a profile's bonuses.

@@ -64,6 +64,16 @@ void UISlider::SetText(std::string text) {
     Label().SetText(std::move(text));
 }
 
+void UISlider::ShowProgress(int current, int max) {
+    SetFillAmount(static_cast<float>(current), static_cast<float>(max));
+    SetText(std::to_string(current) + " / " + std::to_string(max));
+}
+
+void UISlider::ShowMax() {
+    SetFillAmount(1, 1);
+    SetText("<color=#FFAE00>MAX</color>");
+}
+
 void UISlider::SetTextColor(std::string_view hex) {
     Label().SetColor(PublicFunction::GetHexColor(hex));
 }

@@ -25,6 +25,9 @@ public:
     virtual void SetFillAmount(float current, float max);
     float FillAmount() const;
     void SetText(std::string text);
+    // Fills and labels it at once: "3 / 10", or full with "MAX".
+    void ShowProgress(int current, int max);
+    void ShowMax();
     void SetTextColor(std::string_view hex);
     // Moves the marker to the end of the fill and gives its world position; zero without a marker.
     Vec2 GetEdgePosition();
