@@ -14,6 +14,7 @@
 
 namespace vorak {
 
+class AddSkillEffect;
 class AwakenSkillEffectUI;
 class BattleStateUI;
 class Image;
@@ -129,6 +130,8 @@ protected:
     // The hand bar's card phase. A mode with an opponent overrides it for that unit.
     virtual Routine PlayCards(Ref<PlayerUnit> unit);
     virtual bool IsTimeOver() const { return false; }
+    // After each played card.
+    virtual Routine UseCardSkills() { co_return; }
     virtual Routine UseTurnEndSkills() { co_return; }
     // After the monsters' attack: the turn-end ticks and the next intentions.
     virtual Routine EndHalfTurn(Ref<PlayerUnit> unit);
@@ -156,6 +159,7 @@ private:
 
     PlayerUI* playerUI_ = nullptr;
     StageSkillBar* stageSkillBar_ = nullptr;
+    AddSkillEffect* addSkillEffect_ = nullptr;
     Node* tr_BottomUI = nullptr;
     Node* tr_BottomBlock = nullptr;
     bool squadHasRunIn_ = false;

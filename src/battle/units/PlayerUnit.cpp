@@ -45,6 +45,8 @@ void PlayerUnit::Awake() {
     hitPoint = Bind("HitPoint");
     conditionPoint = Bind("ConditionPoint");
     li_Model = GetNode()->GetInChildren<PlayerCharacter>();
+    // The places are drawn from back to front, and named in squad order.
+    std::ranges::stable_sort(li_Model, {}, [](const auto* model) { return model->GetNode()->Parent()->Name(); });
 }
 
 UnitPanel& PlayerUnit::Panel() const {

@@ -16,7 +16,6 @@ public:
     void StartGame() override;
     bool IsCanPause() const override;
     void Del_Pause() override { ReturnLobby(); }
-    Routine UseSkill(SkillPtr data, Ref<PlayerUnit> user) override;
     // Also writes "wave, turn".
     void SetTurn(int newTurn) override;
 
@@ -51,6 +50,7 @@ protected:
     void OnApplicationPause(bool paused) override;
     Routine Prepare() override;
     Routine UseTurnStartSkills() override;
+    Routine UseCardSkills() override;
     Routine UseTurnEndSkills() override;
     Routine DecideOutcome() override;
     Routine PlayEnding(bool won) override;

@@ -68,6 +68,7 @@ private:
     Routine EndTurn();
     void AfterAction(const MonsterUnitManager& monsters, bool timeOver);
     void EndSelect();
+    void CountDownToTurnEnd();
     void ShowTurnEndLabel();
     void SetTurnSkipButton(bool isTurnEnd, bool isSkip);
     void SetContentEffect(bool isShown);

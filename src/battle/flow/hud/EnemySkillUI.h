@@ -22,8 +22,6 @@ protected:
     void Awake() override;
 
 private:
-    void BindHand();
-
     Ref<PlayerUnit> enemyUnit;
     std::vector<SkillContent_Hand*> li_Card;
 };

@@ -10,7 +10,6 @@ namespace vorak {
 
 class PlayerUI : public Component, public UnitReadouts<PlayerPanel> {
 public:
-    void SetHp(int hp, int maxHp, const std::string& label) override;
     void SetMana(int mana) override;
     void SetActionPoints(const std::string& text) override;
     void SetStats(const std::string& atk, const std::string& def) override;
@@ -27,6 +26,8 @@ protected:
     void Awake() override;
 
 private:
+    void SetFrameRaised(bool isRaised) override;
+
     Text* tx_Atk = nullptr;
     Text* tx_Def = nullptr;
     Text* tx_Mana = nullptr;

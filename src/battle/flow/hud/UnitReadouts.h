@@ -32,11 +32,13 @@ public:
 
     void SetShield(int shield) override {
         tx_Shield->SetText(std::to_string(shield));
-        sp_Shield->SetSprite(shield > 0 ? "icon_shield_on" : "icon_shield_off");
-        sp_ShieldBG->SetSprite(shield > 0 ? "ingame_shield_bg_on" : "ingame_shield_bg_off");
+        sp_Shield->SetSprite(shield > 0 ? "ingame_hp_shield" : "ingame_hp_shield_0");
+        SetFrameRaised(shield > 0);
     }
 
 protected:
+    virtual void SetFrameRaised(bool isRaised) = 0;
+
     void BindReadouts(const Node& root) {
         hpBar = root.Require<UIAnimBar>("hpBar");
         sp_ShieldBG = root.Require<Image>("sp_ShieldBG");

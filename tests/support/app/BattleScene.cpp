@@ -1,0 +1,76 @@
+#include "support/app/BattleScene.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/units/PlayerUnit.h"
+#include "engine/core/Time.h"
+#include "engine/motion/Tween.h"
+#include "player/DungeonManager.h"
+#include "player/PlayerManager.h"
+#include "support/ui/ScreenCheck.h"
+#include "tables/GlobalCsv.h"
+#include "ui/popups/PopupManager.h"
+
+namespace vorak {
+namespace {
+
+void SeedAccount(const BattleSetup& setup) {
+    const std::vector<int> starters = GlobalCsv::GetIntList("START_CHARATER");
+    Deck deck;
+    deck.li_Character = setup.squad.empty() ? starters : setup.squad;
+    PlayerManager::li_Deck = {deck};
+    PlayerManager::currentDeck = 0;
+
+    // The tower fights with the starters, whoever is in the squad.
+    PlayerManager::li_HaveCharacter.clear();
+    for (const auto& ids : {deck.li_Character, starters}) {
+        for (const int id : ids) {
+            if (PlayerManager::FindCharacter(id)) continue;
+            const CharacterPtr fresh = CharacterData::Make(id);
+            PlayerManager::li_HaveCharacter.push_back(CharacterData::Make(id, std::max<int>(setup.level, fresh->level),
+                                                                          fresh->HaveAwaken() ? setup.awakenLevel : 0));
+        }
+    }
+
+    PlayerData& player = PlayerManager::playerData;
+    player.level = setup.playerLevel;
+    player.levelTable = PlayerLevelCsv::GetData(setup.playerLevel);
+    player.RefreshPlayerStat(PlayerManager::GetSelectCharacter());
+}
+
+const char* SceneOf(GameMode mode) {
+    return mode == GameMode::Tower  ? "Play_Tower"
+           : mode == GameMode::Cave ? "Play_Cave"
+           : mode == GameMode::Hall ? "Play_Hall"
+                                    : "Play";
+}
+
+}  // namespace
+
+void BattleScene::Enter(const BattleSetup& setup) {
+    PopupManager::Instance().DestroyAll();
+    Tweens::KillAll();
+    Time::scale = 1;
+
+    SeedAccount(setup);
+    DungeonManager::mode = setup.mode;
+    DungeonManager::selectRegion = RegionCsv::At(setup.stage);
+    if (!setup.waves.empty()) DungeonManager::selectRegion.wave = setup.waves;
+    DungeonManager::selectDifficulty = setup.difficulty;
+
+    Scene::Load(SceneOf(setup.mode));
+    // The battle makes its first draw on its first frame.
+    Manager().SetRandomSeed(setup.seed);
+    Step();
+}
+
+bool BattleScene::Won() {
+    return Player().IsAlive();
+}
+
+void BattleScene::Screenshot(const std::string& name) {
+    TestUi::Screenshot(name);
+    for (const std::string& flaw : FindScreenFlaws()) ADD_FAILURE() << name << ": " << flaw;
+}
+
+}  // namespace vorak

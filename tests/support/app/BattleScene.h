@@ -1,0 +1,55 @@
+// A battle scene entered directly, with the real tables and screen but no server and no lobby. It can be played up to
+// the result popup. Enter may be called again for the next battle.
+//
+//     BattleScene game;
+//     game.Enter({.stage = 3, .level = 4, .seed = 7});
+//     game.bot.PlayToEnd();
+//     EXPECT_TRUE(game.Won());
+#pragma once
+
+#include <vector>
+
+#include "battle/flow/IngameManager.h"
+#include "foundation/GameTypes.h"
+#include "support/battle/BattleBot.h"
+#include "support/ui/TestUi.h"
+
+namespace vorak {
+
+struct BattleSetup {
+    // Explore, Tower, Cave or Hall. What ArenaManager must hold for the last three is the caller's to set.
+    GameMode mode = GameMode::Explore;
+    // A row of the region table.
+    int stage = 1;
+    int difficulty = Difficulty::Normal;
+    // Character ids, the leader first; the starters when empty.
+    std::vector<int> squad = {};
+    // Of every member, though none falls below the first level of its grade or is awakened without the gift.
+    int level = 1;
+    int awakenLevel = 0;
+    int playerLevel = 1;
+    int seed = 1;
+    // Replaces the stage's waves unless it is empty.
+    std::vector<int> waves = {};
+};
+
+class BattleScene : public TestUi {
+public:
+    using TestUi::TestUi;
+
+    // Returns with the opening cover in place.
+    void Enter(const BattleSetup& setup);
+    // Of a battle that has ended.
+    static bool Won();
+
+    static IngameManager& Manager() { return IngameManager::Instance(); }
+    static PlayerUnit& Player() { return *Manager().playerUnit; }
+    static SkillSelectUI& Hand() { return *Manager().skillSelectUI; }
+
+    // Also fails the test for each flaw that FindScreenFlaws sees.
+    void Screenshot(const std::string& name) override;
+
+    BattleBot bot{*this};
+};
+
+}  // namespace vorak
