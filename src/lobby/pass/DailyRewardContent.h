@@ -1,0 +1,28 @@
+// One of the three chests that the day's missions unlock: "Content/DailyRewardContent".
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "player/MissionManager.h"
+
+namespace vorak {
+
+class Image;
+class Text;
+
+class DailyRewardContent : public Component {
+public:
+    void SetData(const DailyRewardData& chest);
+    void OnClick_Content();
+
+protected:
+    void Awake() override;
+
+private:
+    DailyRewardData data;
+    Image* sp_Icon = nullptr;
+    Text* tx_Count = nullptr;
+    Node* go_Block = nullptr;
+    Node* go_Get = nullptr;
+};
+
+}  // namespace vorak
