@@ -21,8 +21,6 @@ class MatchDesk {
 public:
     explicit MatchDesk(World& world) : world_(world) {}
 
-    int TableVersion() const { return world_.GetCatalogue().tableVersion; }
-
     // Whether the player has entered this mode by its web request. The entry holds until a battle starts.
     bool HasEntered(int srl, MatchMode mode);
     // Uses up the entries and, in survival, a ticket each. False, and nothing changes, when a player lacks either.

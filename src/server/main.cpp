@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "platform/Version.h"
 #include "server/World.h"
+#include "server/realtime/RealtimeServer.h"
 #include "server/web/WebServer.h"
 #include "tables/CsvManager.h"
 
@@ -32,7 +33,8 @@ void Declare(CLI::App& app, Options& options) {
     const CLI::Range port(1, 65535);
     app.set_version_flag("--version", ApplicationVersion());
     app.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->type_name("DIR");
-    app.add_option("--settings", options.settings, "Overrides single values of config/settings.json")->type_name("FILE");
+    app.add_option("--settings", options.settings, "Overrides single values of config/settings.json")
+        ->type_name("FILE");
     app.add_option("--bind", options.bind, "The address to listen on")->type_name("ADDR")->capture_default_str();
     app.add_option("--web-port", options.webPort, "The web server's port")->check(port)->capture_default_str();
     app.add_option("--match-port", options.matchPort, "The matching server's port")->check(port);
@@ -63,6 +65,7 @@ void Serve(const Options& options) {
     World world(options.dataDir, Catalogue::Load(Paths::Assets() / "server"),
                 [offset] { return SubUtil::GetCurrentUnixTime() + offset; });
     const WebServer web(world, options.bind, options.webPort);
+    const RealtimeServer realtime(world, RealtimeOptions::FromSettings(options.bind));
 
     fmt::print("vorak-server is listening on {}:{}\n", options.bind, options.webPort);
     std::fflush(stdout);

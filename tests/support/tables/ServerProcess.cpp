@@ -71,7 +71,9 @@ ServerProcess::~ServerProcess() {
 void ServerProcess::Start() {
     if (pid_ != 0) return;
     const auto settings = folder_ / "server.json";
-    Files::Write(settings, Json{{"server", {{"clockOffsetSeconds", clockOffset_}}}}.dump());
+    Json values = serverSettings;
+    values["clockOffsetSeconds"] = clockOffset_;
+    Files::Write(settings, Json{{"server", values}}.dump());
 
     int output[2];
     Expect(pipe2(output, O_CLOEXEC) == 0, "pipe");
@@ -82,7 +84,8 @@ void ServerProcess::Start() {
     close(output[1]);
     // It prints its one line when it listens.
     char character = 0;
-    while (character != '\n' && TEMP_FAILURE_RETRY(read(output[0], &character, 1)) == 1) {}
+    while (character != '\n' && TEMP_FAILURE_RETRY(read(output[0], &character, 1)) == 1) {
+    }
     close(output[0]);
     if (character != '\n') {
         Kill();

@@ -49,6 +49,9 @@ public:
     std::filesystem::path SettingsFile() const { return folder_ / "client.json"; }
     void UseInThisProcess() const;
 
+    // The "server" settings of its next start. By default it never runs out of patience with a slow machine.
+    Json serverSettings{{"matchWaitSeconds", 3600}, {"roomWaitSeconds", 3600}, {"silenceSeconds", 3600}};
+
 private:
     // Stays bound without listening, so that no other test takes it while the server is down.
     struct ReservedPort {

@@ -1,0 +1,94 @@
+// One client of the matching or the relay server. It cuts the client's stream into packets, and drops a client that
+// sends junk, floods, stops reading or falls silent. Everything here runs on the real-time servers' one thread.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
+
+#include "foundation/Packet.h"
+
+namespace vorak::server {
+
+// A client has sent what the game never does. That costs its connection and nothing else.
+struct Violation : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+inline void Demand(bool condition, const char* otherwise) {
+    if (!condition) throw Violation(otherwise);
+}
+
+// The numbers of a body such as "7;12". Throws Violation unless there are exactly `count`.
+std::vector<int> ReadNumbers(std::string_view body, std::size_t count);
+
+class Peer : public std::enable_shared_from_this<Peer> {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Peer(asio::ip::tcp::socket socket, Clock::duration silence);
+    virtual ~Peer() = default;
+
+    // From here on it keeps itself alive until the connection ends.
+    void Start();
+    void Send(const Packet& packet);
+    // The address at which the client has reached this server.
+    std::string LocalAddress() const;
+
+protected:
+    // Every packet but the heartbeat. An exception drops the client.
+    virtual void OnPacket(const Packet& packet) = 0;
+    // Once, however the connection ended, and never from inside Send.
+    virtual void OnClosed() = 0;
+
+    // Until then the client is a stranger, whose packets do not put off the silence limit.
+    void Admit();
+    asio::any_io_executor Executor() { return socket_.get_executor(); }
+
+private:
+    void Read();
+    void Deliver(std::string_view bytes);
+    void ChargePacket();
+    void WatchSilence();
+    void Write();
+    // The pending read then fails and reports the end.
+    void Close();
+
+    asio::ip::tcp::socket socket_;
+    std::array<char, 1024> buffer_{};
+    FrameReader frames_;
+    std::string writing_;
+    std::string unsent_;
+
+    const Clock::duration silence_;
+    asio::steady_timer silenceTimer_;
+    bool admitted_ = false;
+    // Each packet moves this on; a client that pushes it too far into the future is flooding.
+    Clock::time_point paidUntil_;
+};
+
+// Accepts the connections to one port.
+class Listener {
+public:
+    using MakePeer = std::function<std::shared_ptr<Peer>(asio::ip::tcp::socket)>;
+
+    // Throws std::runtime_error when the port cannot be had.
+    Listener(asio::io_context& io, const std::string& address, int port, MakePeer makePeer);
+
+    int Port() const { return acceptor_.local_endpoint().port(); }
+
+private:
+    void Accept();
+
+    asio::ip::tcp::acceptor acceptor_;
+    asio::steady_timer retry_;
+    MakePeer makePeer_;
+};
+
+}  // namespace vorak::server

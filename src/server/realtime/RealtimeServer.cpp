@@ -1,0 +1,54 @@
+#include "server/realtime/RealtimeServer.h"
+
+#include <thread>
+
+#include <asio/io_context.hpp>
+
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "server/realtime/MatchingServer.h"
+
+namespace vorak::server {
+
+RealtimeOptions RealtimeOptions::FromSettings(std::string address) {
+    const auto seconds = [](std::string_view path) { return std::chrono::seconds(Settings::GetInt(path)); };
+    return {.address = std::move(address),
+            .matchPort = Settings::GetInt("network.matchPort"),
+            .relayPort = Settings::GetInt("network.relayPort"),
+            .matchWait = seconds("server.matchWaitSeconds"),
+            .roomWait = seconds("server.roomWaitSeconds"),
+            .silence = seconds("server.silenceSeconds")};
+}
+
+struct RealtimeServer::Services {
+    Services(World& world, const RealtimeOptions& options)
+        : desk(world), relay(io, desk, options), matching(io, desk, relay, options) {}
+
+    // One room's failure must not stop the others.
+    void Run() {
+        while (!io.stopped()) Log::Guard("the real-time servers", [this] { io.run(); });
+    }
+
+    MatchDesk desk;
+    asio::io_context io{1};
+    RelayServer relay;
+    MatchingServer matching;
+    std::jthread thread{[this] { Run(); }};
+};
+
+RealtimeServer::RealtimeServer(World& world, const RealtimeOptions& options)
+    : services_(std::make_unique<Services>(world, options)) {}
+
+RealtimeServer::~RealtimeServer() {
+    services_->io.stop();
+}
+
+int RealtimeServer::MatchPort() const {
+    return services_->matching.Port();
+}
+
+int RealtimeServer::RelayPort() const {
+    return services_->relay.Port();
+}
+
+}  // namespace vorak::server

@@ -1,0 +1,41 @@
+// The matching server and the relay, on one thread of their own. They serve from construction to destruction.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace vorak::server {
+
+class World;
+
+struct RealtimeOptions {
+    static RealtimeOptions FromSettings(std::string address);
+
+    std::string address;
+    // 0 takes any free port.
+    int matchPort = 0;
+    int relayPort = 0;
+    // How long a player waits for an opponent, and a room for its battle to start.
+    std::chrono::milliseconds matchWait{};
+    std::chrono::milliseconds roomWait{};
+    // A client that has sent nothing for this long is dropped.
+    std::chrono::milliseconds silence{};
+};
+
+class RealtimeServer {
+public:
+    // Throws std::runtime_error when a port cannot be had.
+    RealtimeServer(World& world, const RealtimeOptions& options);
+    ~RealtimeServer();
+
+    int MatchPort() const;
+    int RelayPort() const;
+
+private:
+    struct Services;
+
+    std::unique_ptr<Services> services_;
+};
+
+}  // namespace vorak::server

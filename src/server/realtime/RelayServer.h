@@ -1,0 +1,35 @@
+// Keeps the rooms that the matching server opens, and leads each client that brings a token to its room.
+#pragma once
+
+#include <map>
+
+#include "server/realtime/RealtimeServer.h"
+#include "server/realtime/Room.h"
+
+namespace vorak::server {
+
+class RelayServer {
+public:
+    RelayServer(asio::io_context& io, MatchDesk& desk, const RealtimeOptions& options);
+
+    // Gives the room's token, which holds for as long as the players have to start their battle.
+    std::string OpenRoom(const Match& match, int tableVersion);
+    int Port() const { return listener_.Port(); }
+
+private:
+    class Player;
+
+    struct Invitation {
+        std::shared_ptr<Room> room;
+        asio::steady_timer expiry;
+    };
+
+    asio::io_context& io_;
+    MatchDesk& desk_;
+    const RealtimeOptions options_;
+    // By token. Afterwards a room lives for as long as one of its players.
+    std::map<std::string, Invitation> invitations_;
+    Listener listener_;
+};
+
+}  // namespace vorak::server

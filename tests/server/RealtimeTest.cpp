@@ -1,0 +1,251 @@
+#include <thread>
+
+#include "ServerTest.h"
+#include "server/realtime/RealtimeServer.h"
+#include "support/server/FrameClient.h"
+
+namespace vorak::server {
+namespace {
+
+using enum PacketHeader;
+using namespace std::chrono_literals;
+
+class Realtime : public ServerTest {
+protected:
+    static constexpr int kTickets = 5;
+    static constexpr int kTrophies = 100;
+
+    struct Pair {
+        FrameClient host;
+        FrameClient guest;
+    };
+
+    void Serve(const std::function<void(RealtimeOptions&)>& edit) {
+        RealtimeOptions options{.address = "127.0.0.1", .matchWait = 1h, .roomWait = 1h, .silence = 1h};
+        edit(options);
+        server.emplace(world, options);
+    }
+    void SetUp() override {
+        Serve([](RealtimeOptions&) {});
+    }
+
+    int Enter(const std::string& name, const char* path = "play/pvp/start") {
+        Become({.channelId = name, .name = name, .stagesCleared = 10, .tickets = kTickets, .trophies = kTrophies});
+        if (path) player.Call(path);
+        return srl;
+    }
+
+    FrameClient Ask(int who, std::string_view terms = "1;0;1;9;0") {
+        FrameClient client(server->MatchPort());
+        client.Send({MATCHING_SERVER_CONNECT_SUCCESS, fmt::format("{};{}", who, terms)});
+        return client;
+    }
+
+    std::string TokenFor(FrameClient& client) {
+        const std::string info = client.Expect(RELAY_SERVER_INFO);
+        EXPECT_THAT(info, testing::EndsWith(fmt::format(";127.0.0.1:{}", server->RelayPort())));
+        return info.substr(0, info.find(';'));
+    }
+
+    std::string MatchAnnAndBob() {
+        FrameClient first = Ask(ann);
+        first.Expect(CREATE_ROOM_WAIT);
+        FrameClient second = Ask(bob);
+        std::string token = TokenFor(first);
+        EXPECT_EQ(TokenFor(second), token);
+        return token;
+    }
+
+    FrameClient Join(int who, const std::string& token, int tableVersion = 1) {
+        FrameClient client(server->RelayPort());
+        client.Send({RELAY_SERVER_CONNECT_SUCCESS, fmt::format("{};{}", who, tableVersion)});
+        client.Expect(RELAY_SERVER_CONNECT_SUCCESS);
+        client.Send({ROOM_JOIN, token});
+        return client;
+    }
+
+    Pair Gather(const std::string& token) {
+        Pair pair{Join(ann, token), Join(bob, token)};
+        for (FrameClient* client : {&pair.host, &pair.guest})
+            EXPECT_EQ(client->Expect(ROOM_JOIN_END), std::to_string(ann));
+        return pair;
+    }
+
+    static void Begin(Pair& pair) {
+        for (FrameClient* client : {&pair.host, &pair.guest}) client->Send({GAME_READY});
+        for (FrameClient* client : {&pair.host, &pair.guest}) client->Expect(GAME_START);
+    }
+
+    Pair StartBattle() {
+        for (const char* name : {"ann", "bob"}) {
+            player.LogIn(name);
+            seed.Edit(name[0] == 'a' ? ann : bob, [](Account& account) { account.goods[Goods::Ticket] = kTickets; });
+            player.Call("play/pvp/start");
+        }
+        Pair pair = Gather(MatchAnnAndBob());
+        Begin(pair);
+        return pair;
+    }
+
+    static bool HasWon(FrameClient& client) { return Json::parse(client.Expect(GAME_END)).at("rewards").at("isWin"); }
+    int TicketsOf(int who) { return seed.Read(who).goods.at(Goods::Ticket); }
+
+    std::optional<RealtimeServer> server;
+    const int ann = Enter("ann");
+    const int bob = Enter("bob");
+};
+
+TEST_F(Realtime, RelaysAWholeMatchAndBooksItOnce) {
+    Pair pair = Gather(MatchAnnAndBob());
+    auto& [host, guest] = pair;
+    host.Send({SYNC_GAME_INFO, "ann's squad"});
+    EXPECT_EQ(guest.Expect(SYNC_GAME_INFO), "ann's squad");
+    EXPECT_EQ(TicketsOf(ann), kTickets);
+    Begin(pair);
+    EXPECT_EQ(TicketsOf(ann), kTickets - 1);
+    EXPECT_EQ(TicketsOf(bob), kTickets - 1);
+
+    // The move overtakes the answer to TURN_END, which needs both.
+    host.Send({TURN_END});
+    host.Send({TURN_END});
+    host.Send({SYNC_USE_SKILL, "a card"});
+    EXPECT_EQ(guest.Expect(SYNC_USE_SKILL), "a card");
+    guest.Send({TURN_END});
+    host.Expect(TURN_END);
+    guest.Expect(TURN_END);
+
+    host.Send({GAME_END, "false"});
+    host.Send({GAME_END, "true"});
+    EXPECT_FALSE(HasWon(host));
+    host.Close();
+    EXPECT_TRUE(HasWon(guest));
+    guest.Send({FORCE_QUIT});
+    guest.SendBytes(std::string(2, '\0'));
+    EXPECT_EQ(guest.Receive(), std::nullopt) << "nothing follows the result";
+    EXPECT_EQ(seed.Read(bob).survival.wins, 1);
+    EXPECT_EQ(seed.Read(bob).survival.losses, 0);
+    EXPECT_LT(seed.Read(ann).survival.trophies, kTrophies);
+}
+
+TEST_F(Realtime, PairsOnlyDifferentPlayersOnEqualTerms) {
+    FrameClient waiting = Ask(ann);
+    waiting.Expect(CREATE_ROOM_WAIT);
+    const int cat = Enter("cat", "play/bfPvp/start");
+    const std::pair<int, const char*> misfits[] = {
+        {ann, "1;0;1;9;0"}, {bob, "2;0;1;9;0"}, {bob, "1;0;2;9;0"}, {bob, "1;0;1;8;0"}, {cat, "1;0;1;9;1"}};
+    for (const auto& [who, terms] : misfits) EXPECT_EQ(Ask(who, terms).Receive(), Packet{CREATE_ROOM_WAIT}) << terms;
+
+    FrameClient fitting = Ask(bob);
+    EXPECT_EQ(TokenFor(fitting), TokenFor(waiting));
+}
+
+TEST_F(Realtime, WithNobodyFoundTheEntryStillServesForTheComputer) {
+    Serve([](RealtimeOptions& options) { options.matchWait = 10ms; });
+    FrameClient lonely = Ask(ann);
+    lonely.Expect(CREATE_ROOM_WAIT);
+    lonely.Expect(CREATE_ROOM_FAIL);
+
+    FrameClient again = Ask(ann, "1;1;1;9;0");
+    FrameClient alone = Join(ann, TokenFor(again));
+    EXPECT_EQ(alone.Expect(ROOM_JOIN_END), std::to_string(ann));
+    alone.Send({GAME_READY, "{};{}"});
+    alone.Expect(GAME_START);
+    alone.Send({GAME_END, "true"});
+    EXPECT_TRUE(HasWon(alone));
+    EXPECT_EQ(Ask(ann, "1;1;1;9;0").Receive(), std::nullopt) << "the entry is used up";
+}
+
+TEST_F(Realtime, WhoeverGivesUpLoses) {
+    auto [host, guest] = StartBattle();
+    host.Send({FORCE_QUIT, "true"});
+    EXPECT_FALSE(HasWon(host));
+    guest.Expect(INGAME_DISCONNECT);
+    EXPECT_TRUE(HasWon(guest));
+}
+
+TEST_F(Realtime, LeavingOrMisbehavingInBattleLosesIt) {
+    const auto repeated = [](const Packet& packet, int count) {
+        std::string bytes;
+        while (count-- > 0) bytes += packet.ToFrame();
+        return bytes;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"leaving", ""},
+        {"a guest's verdict", Packet{GAME_END, "false"}.ToFrame()},
+        {"a server's message", Packet{INGAME_DISCONNECT}.ToFrame()},
+        {"an oversized move", Packet{SYNC_USE_SKILL, std::string(5000, 'x')}.ToFrame()},
+        {"a flood of moves", repeated({SYNC_TURN_SKIP}, 300)},
+        {"a flood of heartbeats", repeated({HEART_BEAT}, 500'000)},
+    };
+    int wins = 0;
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        auto [host, guest] = StartBattle();
+        bytes.empty() ? guest.Close() : guest.SendBytes(bytes);
+
+        std::optional<Packet> heard = host.Receive();
+        while (heard == Packet{SYNC_TURN_SKIP}) heard = host.Receive();
+        EXPECT_EQ(heard, Packet{INGAME_DISCONNECT});
+        EXPECT_TRUE(HasWon(host));
+        EXPECT_EQ(seed.Read(ann).survival.wins, ++wins);
+    }
+}
+
+TEST_F(Realtime, JunkAndStrangersCostOnlyTheirOwnConnection) {
+    const std::string token = MatchAnnAndBob();
+    const int idler = Enter("idler", nullptr);
+    const int cat = Enter("cat", "play/bfPvp/start");
+
+    for (const int port : {server->MatchPort(), server->RelayPort()}) {
+        for (const std::string& junk :
+             {std::string("GET / HTTP/1.1\r\n\r\n"), std::string("\3\0\0\0", 4), std::string(4, '\xff'),
+              Packet{GAME_END, "true"}.ToFrame(), Packet{ROOM_JOIN, token}.ToFrame()}) {
+            FrameClient client(port);
+            client.SendBytes(junk);
+            EXPECT_EQ(client.Receive(), std::nullopt) << junk;
+        }
+    }
+    const std::pair<int, const char*> refused[] = {{idler, "1;0;1;9;0"}, {999, "1;0;1;9;0"}, {ann, "1;0;1;9;1"},
+                                                   {cat, "1;1;1;9;1"},   {ann, "1;0;1"},     {ann, "x;0;1;9;0"}};
+    for (const auto& [who, terms] : refused) EXPECT_EQ(Ask(who, terms).Receive(), std::nullopt) << who << ";" << terms;
+    EXPECT_EQ(Join(cat, token).Receive(), std::nullopt);
+    EXPECT_EQ(Join(ann, "guessed").Receive(), std::nullopt);
+    EXPECT_EQ(Join(ann, token, 2).Receive(), std::nullopt);
+
+    Pair pair = Gather(token);
+    EXPECT_EQ(Join(ann, token).Receive(), std::nullopt) << "the seat is taken";
+    Begin(pair);
+}
+
+TEST_F(Realtime, LeavingBeforeTheStartCostsNothing) {
+    auto [host, guest] = Gather(MatchAnnAndBob());
+    host.Send({GAME_READY});
+    guest.Close();
+    host.Expect(LOBBY_DISCONNECT);
+    EXPECT_EQ(TicketsOf(ann), kTickets);
+    EXPECT_EQ(seed.Read(bob).survival.losses, 0);
+    MatchAnnAndBob();
+}
+
+TEST_F(Realtime, ARoomThatNeverFillsIsCalledOff) {
+    Serve([](RealtimeOptions& options) { options.roomWait = 3s; });
+    Join(ann, MatchAnnAndBob()).Expect(LOBBY_DISCONNECT);
+}
+
+TEST_F(Realtime, ASilentPlayerIsDroppedAndAStrangerCannotLinger) {
+    Serve([](RealtimeOptions& options) { options.silence = 3s; });
+    FrameClient stranger(server->RelayPort());
+    Pair pair = StartBattle();
+    const std::jthread heart([&](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(50ms)) {
+            pair.host.Send({HEART_BEAT});
+            stranger.Send({HEART_BEAT});
+        }
+    });
+    pair.host.Expect(INGAME_DISCONNECT);
+    EXPECT_TRUE(HasWon(pair.host));
+    EXPECT_EQ(stranger.Receive(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vorak::server
