@@ -4,9 +4,9 @@
 #include "engine/templates/Templates.h"
 #include "foundation/GameTypes.h"
 #include "player/RewardManager.h"
+#include "ui/SceneLoadManager.h"
 #include "ui/SoundManager.h"
 #include "ui/effects/MoveText.h"
-#include "ui/SceneLoadManager.h"
 
 namespace vorak {
 namespace {
@@ -61,6 +61,10 @@ void MoveTextManager::ShowUpText(Node* parent, Vec2 position, Color color, const
     item->GetNode()->SetWorldPosition(position);
     item->SetText(text, color, fontSize);
     item->StartMove(rise, 0.5f, ease);
+}
+
+void MoveTextManager::ShowGain(const Node& at, int amount) {
+    ShowUpText(nullptr, at.WorldPosition(), Color::Rgb(0x00ff1b), "+" + std::to_string(amount), 25, 30);
 }
 
 void MoveTextManager::ShowUpText_Notice(const std::string& text) {

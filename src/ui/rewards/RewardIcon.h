@@ -11,7 +11,6 @@ namespace vorak {
 class Image;
 class Text;
 class UIMoveSlider;
-struct CharacterData;
 
 class RewardIcon : public Component {
 public:
@@ -20,8 +19,9 @@ public:
     void Hide() { SetActive(false); }
     // Turns the card about its upright axis: 0 degrees is face up, 180 face down.
     void SetTurn(float degrees);
-    // Lets a character's gauge run up by the cards received. `onFull` runs when they reach a level-up.
-    void CountCards(const CharacterData& character, Del_Void onFull);
+    // Lets a character's gauge run up by the cards received. `onFull` runs when they reach a level-up. False for a
+    // character that has no level left to reach.
+    bool CountCards(Del_Void onFull);
 
     static Color GetGoodsBackgroundColor(int goodsId);
     // Of a character or profile reward; 0 for any other.
@@ -35,14 +35,12 @@ protected:
 
 private:
     void ShowGoods();
-    void ShowPortrait(int characterId, const char* atlas);
     void ShowCharacter(bool useBeforeExp);
     void ShowProfile();
     void LabelCards(int cards, int needed);
 
     Node* card_ = nullptr;
     Node* go_Front = nullptr;
-    Node* go_Back = nullptr;
     Image* sp_Back = nullptr;
     Image* sp_BG = nullptr;
     Image* sp_BG_Grade = nullptr;

@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "engine/render/Display.h"
+#include "lobby/LobbySceneManager.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/WallClock.h"
@@ -113,17 +114,14 @@ int Game::EnterLobbyAs(const SeededPlayer& player, const std::function<void(serv
 }
 
 void Game::SettleLobby() {
-    constexpr float kRestSeconds = 1.5f;
-    constexpr int kMostTries = 200;
-    for (int tries = 0; RunUntil([] { return !OpenPopups().empty(); }, kRestSeconds); ++tries) {
-        const Ref<Popup> top = PopupManager::Instance().OpenPopups().back();
-        if (tries == kMostTries) throw std::runtime_error(top->GetNode()->Name() + " does not close");
-        if (top->isBackButtonClose) {
-            PressKey(Key::Back);
-        } else {
-            TapAt({});
-        }
-        Run(0.4f);
+    constexpr int kMostTries = 100;
+    const auto isAtRest = [] { return LobbySceneManager::Instance().HasStarted() && OpenPopups().empty(); };
+    for (int tries = 0; !isAtRest(); ++tries) {
+        if (tries == kMostTries)
+            throw std::runtime_error(fmt::format("the lobby does not rest; open: {}", fmt::join(OpenPopups(), ", ")));
+        // A popup that ignores the back key for a while is asked again.
+        if (!OpenPopups().empty()) PressKey(Key::Back);
+        Run(0.2f);
     }
 }
 
