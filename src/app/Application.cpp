@@ -6,10 +6,10 @@
 
 namespace vorak {
 
-void StartApplication() {
+void StartApplication(const std::string& scene) {
     StartUpUi();
     DesktopScreens::Instance();
-    Scene::Load("Login");
+    Scene::Load(scene);
 }
 
 }  // namespace vorak

@@ -22,6 +22,7 @@ struct Options {
     std::string dataDir = Paths::DefaultData().string();
     std::string settings;
     std::string size;
+    bool workScene = false;
 };
 
 void Declare(CLI::App& app, Options& options) {
@@ -33,6 +34,7 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("--settings", options.settings, "Overrides single values of config/settings.json")
         ->type_name("FILE");
     app.add_option("--size", options.size, "The window's size in pixels")->type_name("WxH")->check(checkSize);
+    app.add_flag("--work-scene", options.workScene, "Opens the developers' test scene in place of the game");
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("vorak: {}\n", error.what()); });
 }
@@ -54,7 +56,7 @@ void Play(const Options& options) {
 
     Display display({.title = "Vorak", .size = Display::ParseSize(options.size)});
     Engine engine;
-    StartApplication();
+    StartApplication(options.workScene ? "Work" : "Login");
     display.Run(engine);
 }
 

@@ -136,8 +136,8 @@ Routine SkillEffectUI::AddSkill(PieceUse use) {
     Battle& battle = Battle::Current();
     battle.ShuffleList(receiver->li_Deck);
     if (card) {
-        Node* effect = Cues::Effect("Effect_Skill_AddSkill", stage_->AreaAttackPosition());
-        co_await battle.GetScreen().ShowAddedCards(effect, use.data.count, receiver, card);
+        Cues::Effect("Effect_Skill_AddSkill", stage_->AreaAttackPosition());
+        co_await battle.GetScreen().ShowAddedCards(use.data.count, receiver, card);
     }
     receiver->ScalePingpong_Deck();
 }

@@ -12,6 +12,7 @@ namespace {
 
 // A lone monster up to this size is put in the middle of the close-up; larger ones stay where they stand.
 constexpr int kLargestCentredSize = 2;
+constexpr float kCentredScale = 1.4f;
 
 }  // namespace
 
@@ -70,8 +71,9 @@ void SkillStageView::Gather(const MonsterList& monsters) {
     for (const auto& monster : monsters) {
         monster->SetBeforeTransform();
         monster->GetNode()->SetParent(enemyHitPos);
-        if (monsters.size() == 1 && monster->tableData.monsterSize <= kLargestCentredSize)
-            monster->GetNode()->SetLocalPosition({});
+        if (monsters.size() > 1 || monster->tableData.monsterSize > kLargestCentredSize) continue;
+        monster->GetNode()->SetLocalPosition({});
+        monster->GetNode()->SetScale(kCentredScale);
     }
 }
 

@@ -151,7 +151,7 @@ Routine IngameManager::PlayNewestStageSkillIcon() {
     return stageSkillBar_->PlayNewest();
 }
 
-Routine IngameManager::ShowAddedCards(Node* /*effect*/, int count, PlayerUnit* receiver, SkillPtr card) {
+Routine IngameManager::ShowAddedCards(int count, PlayerUnit* receiver, SkillPtr card) {
     return addSkillEffect_->ShowEffect(count, receiver, std::move(card));
 }
 

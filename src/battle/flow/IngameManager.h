@@ -155,7 +155,7 @@ private:
     void ShowAwakenBanner(const CharacterPtr& character, bool isLeaderSkill) override;
     void ShowStageSkillIcons(const std::vector<StageSkillCsv::Data>& skills) override;
     Routine PlayNewestStageSkillIcon() override;
-    Routine ShowAddedCards(Node* effect, int count, PlayerUnit* receiver, SkillPtr card) override;
+    Routine ShowAddedCards(int count, PlayerUnit* receiver, SkillPtr card) override;
 
     PlayerUI* playerUI_ = nullptr;
     StageSkillBar* stageSkillBar_ = nullptr;

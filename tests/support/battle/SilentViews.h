@@ -102,9 +102,7 @@ public:
     }
     void ShowStageSkillIcons(const std::vector<StageSkillCsv::Data>&) override {}
     Routine PlayNewestStageSkillIcon() override { return Note("keepsake"); }
-    Routine ShowAddedCards(Node*, int count, PlayerUnit*, SkillPtr) override {
-        return Note(fmt::format("add {}", count));
-    }
+    Routine ShowAddedCards(int count, PlayerUnit*, SkillPtr) override { return Note(fmt::format("add {}", count)); }
 
     std::vector<std::string> shown;
 

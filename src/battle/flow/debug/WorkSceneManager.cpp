@@ -16,9 +16,7 @@ void WorkSceneManager::Awake() {
 
 void WorkSceneManager::Start() {
     LanguageCsv::GetLanguage();
-    LanguageCsv::Reset();
-    LanguageCsv::SetData(CsvManager::kBuiltInLanguage);
-    CsvManager::LoadCsv();
+    CsvManager::LoadBuiltIn();
 }
 
 void WorkSceneManager::TestCall() {

@@ -15,7 +15,7 @@ constexpr float kBodyShare = 0.8f;
 // What the bar below and the intention above add to the area that can be touched.
 constexpr float kBarRoom = 36;
 constexpr float kIntentionRoom = 56;
-constexpr float kWidestMarkers = 300;
+constexpr float kWidestMarkers = 340;
 
 }  // namespace
 
@@ -42,6 +42,10 @@ void MonsterUI::Init(MonsterUnit& monster) {
 
 void MonsterUI::FitToSize(float sizeFactor) {
     const Vec2 body = GetNode()->Parent()->Require("SpriteAnimation/Sprite")->Size() * Vec2{kBodyShare, 1} * sizeFactor;
+    // The read-outs keep their size, however the monster's slot is scaled.
+    const float unscaled = 1 / GetNode()->ToCanvas().xAxis.Length();
+    vitals_->SetScale(unscaled);
+    intentionUI->GetNode()->SetScale(unscaled);
     vitals_->SetLocalPosition({0, -12 - 10 * sizeFactor});
     intentionUI->GetNode()->SetLocalPosition({0, body.y + kIntentionRoom / 3});
     targetIcon->SetLocalPosition({0, body.y * 0.4f});

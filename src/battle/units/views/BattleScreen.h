@@ -39,8 +39,8 @@ public:
     // One icon to an active stage skill, newest first, and the entrance of the first icon.
     virtual void ShowStageSkillIcons(const std::vector<StageSkillCsv::Data>& skills) = 0;
     virtual Routine PlayNewestStageSkillIcon() = 0;
-    // `count` copies of the card fly into the receiver's deck. `effect` is the "Effect_Skill_AddSkill" just shown.
-    virtual Routine ShowAddedCards(Node* effect, int count, PlayerUnit* receiver, SkillPtr card) = 0;
+    // `count` copies of the card fly into the receiver's deck.
+    virtual Routine ShowAddedCards(int count, PlayerUnit* receiver, SkillPtr card) = 0;
 };
 
 }  // namespace vorak
