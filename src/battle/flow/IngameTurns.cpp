@@ -188,6 +188,8 @@ void IngameManager::NextTurn() {
 Routine IngameManager::PlayEnding(bool won) {
     SetState(IngameState::BattleResult);
     PopupManager::Instance().AllHide();
+    // Giving up a match ends the battle in the middle of a card phase.
+    skillSelectUI->isCanUseCard = false;
     skillSelectUI->DeselectAllCard();
     SoundManager::Instance().StopBGM();
     SoundManager::Instance().PlayEFX(won ? "snd_win" : "snd_lose");
