@@ -5,7 +5,9 @@
 #include "lobby/GoodsCounter.h"
 #include "lobby/LobbySceneManager.h"
 #include "lobby/home/MainUI.h"
+#include "lobby/mail/PopupPostBox.h"
 #include "lobby/notices/PopupNoticeBanner.h"
+#include "modes/cave/PopupCave.h"
 #include "net/banners/NoticeBannerManager.h"
 #include "player/DungeonManager.h"
 #include "player/GoodsManager.h"
@@ -67,6 +69,8 @@ Routine LobbySceneManager::StartScene() {
 bool LobbySceneManager::ShowCaveResult() {
     using Check = DungeonManager::CaveRewardCheck;
     const Check state = std::exchange(DungeonManager::isCaveClearState, Check::None);
+    if (state == Check::OpenPost) PopupPostBox::Instance().Show();
+    if (state == Check::OpenCave) PopupCave::Instance().Show();
     return state != Check::None;
 }
 

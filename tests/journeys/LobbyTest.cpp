@@ -51,7 +51,7 @@ TEST(Lobby, ANewcomerTurnsThePagesAndFindsSurvivalLocked) {
               LanguageCsv::GetString("PVP_OPEN_ERROR_DESC", GlobalCsv::GetInt("PVP_OPEN_STAGE") - 1));
     game.PressKey(Key::Back);
 
-    game.DragAt({200, 100}, {-400, 0});
+    game.DragAt({240, 150}, {-540, 0});
     EXPECT_EQ(CurrentPage(), LobbySceneManager::kArena);
     game.Tap("BottomBar/Clan");
     game.Run(1);
@@ -106,6 +106,17 @@ TEST(Lobby, TheDailyWinBonusFliesInOnceAndComesBackAtMidnight) {
     WallClock::Advance(std::chrono::seconds(PlayerManager::timeInfo.dailyEndTs - SubUtil::GetServerTime()));
     game.Run(1.1f);
     EXPECT_EQ(game.TextOf("sl_DailyWinBonus"), noWins);
+}
+
+TEST(Lobby, APopupWhoseSeasonEndsMakesWayForAMessage) {
+    Game game;
+    game.EnterLobbyAs({});
+    game.Tap("MainUI/SeasonPass");
+    game.WaitFor("PopupSeasonPass");
+    WallClock::Advance(std::chrono::seconds(PlayerManager::timeInfo.seasonEndTs - SubUtil::GetServerTime()));
+    game.Run(1.1f);
+    ASSERT_THAT(Game::OpenPopups(), ElementsAre("PopupCheck"));
+    EXPECT_EQ(game.TextOf("PopupCheck/lb_desc"), LanguageCsv::GetString("SEASON_PASS_END_TIME_DESC"));
 }
 
 TEST(Lobby, TwoUnlocksAtOnceAreAnnouncedOnTwoVisitsAndNeverAgain) {

@@ -2,6 +2,7 @@
 
 #include "engine/templates/Templates.h"
 #include "lobby/account/PopupOption.h"
+#include "lobby/mail/PopupPostBox.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "player/PostManager.h"
@@ -28,6 +29,7 @@ void PopupLobbyMenu::Show() {
 void PopupLobbyMenu::OnClick_Post() {
     TutorialSteps::Next(TutorialStep::TouchPostbox);
     OnClick_Hide();
+    PopupPostBox::Instance().Show();
 }
 
 void PopupLobbyMenu::OnClick_Option() {

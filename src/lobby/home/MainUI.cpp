@@ -10,6 +10,7 @@
 #include "foundation/SubUtil.h"
 #include "lobby/LobbySceneManager.h"
 #include "lobby/notices/PopupNoticeBanner.h"
+#include "lobby/pass/PopupSeasonPass.h"
 #include "lobby/squad/DeckPreset.h"
 #include "modes/explore/PopupStageRanking.h"
 #include "modes/explore/PopupWorldMap.h"
@@ -277,10 +278,12 @@ void MainUI::RefreshNewUserPackage() {
 
 void MainUI::OnClick_SeasonPass() {
     PlayTouchSound();
+    PopupSeasonPass::Instance().Show(PopupSeasonPass::Type::SeasonPass);
 }
 
 void MainUI::OnClick_Mission() {
     PlayTouchSound();
+    PopupSeasonPass::Instance().Show(PopupSeasonPass::Type::Mission);
 }
 
 void MainUI::OnClick_Event() {
