@@ -1,29 +1,26 @@
-// The lobby's arena page, "Lobby/ArenaUI": one panel to a mode. The panels hear of answers and rollovers themselves.
+// The lobby's arena page: one panel to a mode.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <vector>
+
+#include "lobby/LobbyPage.h"
 
 namespace vorak {
 
-class BattlefieldOfSkill;
-class CaveOfMystery;
-class HallOfValor;
-class TowerOfCompetition;
+class ArenaPanel;
 
-class ArenaUI : public Component {
+class ArenaUI : public LobbyPage {
 public:
-    void Init();
-    // Redraws all four panels, as a level-up needs.
+    void Init() override;
     void Refresh();
-    void RefreshTimer();
-
-    TowerOfCompetition* tower = nullptr;
-    CaveOfMystery* cave = nullptr;
-    HallOfValor* hall = nullptr;
-    BattlefieldOfSkill* battlefield = nullptr;
+    void RefreshTimer() override;
 
 protected:
     void Awake() override;
+
+private:
+    // The tower, the cave, the hall and the battlefield.
+    std::vector<ArenaPanel*> panels_;
 };
 
 }  // namespace vorak

@@ -1,18 +1,24 @@
-// The cave in the lobby: its squad, its reward box and the way in.
+// The cave in the lobby: its squad, its reward box and the way in; and its rules.
 #pragma once
 
-#include <vector>
+#include <string>
 
+#include "modes/shared/RulePopup.h"
 #include "tables/arena/CaveCsv.h"
 #include "ui/popups/Popup.h"
+#include "ui/widgets/CellList.h"
 
 namespace vorak {
 
+class CharacterContent;
 class RewardContent_Arrow;
-class Text;
 
 class PopupCave : public PopupOf<PopupCave> {
 public:
+    // The arena page shows these two as well.
+    static std::string GetTryCountText();
+    static std::string GetCompleteText();
+
     void Show() override;
     void Refresh();
     void RefreshTimer();
@@ -28,12 +34,13 @@ protected:
 private:
     // When the cave's time is over: closes, says so, and asks for the next cave.
     bool CloseIfEnded();
-    void ShowSquad();
     void ClaimReward();
     void EnterBattle();
 
     CaveCsv::Data data;
-    std::vector<Node*> li_Character;
+    // Of the cave shown. The lobby's clock moves the store's on as soon as it has passed.
+    int endTs_ = 0;
+    CellList<CharacterContent> li_Character;
     Text* tx_Timer = nullptr;
     Node* go_Complete = nullptr;
     Text* tx_Complete = nullptr;
@@ -43,6 +50,11 @@ private:
     Text* tx_ButtonTryCount = nullptr;
     Node* go_Button_AD = nullptr;
     Node* go_Button_End = nullptr;
+};
+
+class PopupCaveRule : public RulePopup<PopupCaveRule> {
+protected:
+    std::string GetLockText() const override;
 };
 
 }  // namespace vorak

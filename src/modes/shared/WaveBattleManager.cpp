@@ -84,6 +84,14 @@ std::string WaveBattleManager::GetRemainHp() const {
     return Format("{0}/{1}", playerUnit->hp, playerUnit->GetMaxHp());
 }
 
+EventParameters WaveBattleManager::GetRunParameters(EventParameters::value_type outcome) const {
+    return {{"StageId", DungeonManager::selectRegion.id},
+            {"CharInfo", playerUnit->GetSelectCharacterInfo()},
+            std::move(outcome),
+            {"RemainMana", playerUnit->mana},
+            {"Turn", LoadTurnList()}};
+}
+
 Routine WaveBattleManager::Prepare() {
     SoundManager::Instance().PlayBGM(kMusic);
     StageSkillManager& skills = StageSkillManager::Instance();

@@ -21,6 +21,8 @@ public:
 
     // "hp/max", for analytics.
     std::string GetRemainHp() const;
+    // What the cave and the hall report of a run that is over, with `outcome` in the middle.
+    EventParameters GetRunParameters(EventParameters::value_type outcome) const;
 
 protected:
     // Sets up the squad, the deck and the mode's counters, and reports the beginning.

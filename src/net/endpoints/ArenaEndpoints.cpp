@@ -71,6 +71,12 @@ void NetCaveClear::Request(bool isClear, Del_Void onSuccess) {
     DungeonManager::isCaveClearState = isClear ? CaveRewardCheck::OpenCave : CaveRewardCheck::None;
 }
 
+void NetCaveClear::Refused(int errorCode) {
+    DungeonManager::isCaveClearState = CaveRewardCheck::None;
+    PopupCheck::Instance().Show(LanguageCsv::GetString(Format("SERVER_ERROR_{0}", errorCode)), true,
+                                std::exchange(OnSuccess, {}));
+}
+
 void NetCaveClear::Apply(const Json& result) {
     ParseAccount(result);
     ArenaManager::ParseCaveData(result);

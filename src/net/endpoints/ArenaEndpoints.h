@@ -58,6 +58,8 @@ struct NetCaveEnter : Endpoint<NetCaveEnter> {
 struct NetCaveClear : Endpoint<NetCaveClear> {
     static constexpr auto api = "play/cave/end";
     static void Request(bool isClear, Del_Void onSuccess = {});
+    // The result has closed by then, so the callback that leaves the battle also follows the error box.
+    static void Refused(int errorCode);
     static void Apply(const Json& result);
     static void Finish(const Json& result);
 };

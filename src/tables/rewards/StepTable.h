@@ -7,7 +7,7 @@ namespace vorak {
 namespace csv {
 
 struct RewardStep {
-    int id{};  // counts from 1
+    int id{};  // a track may begin with a step 0 that holds no box
     int min{};
     int max{};  // -1 on the open-ended last step
     int gachaId{};
