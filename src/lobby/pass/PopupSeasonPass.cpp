@@ -46,6 +46,7 @@ void PopupSeasonPass::Awake() {
     gauge_ = Bind<SeasonGauge>("Progress");
     go_ActivePass = Bind("go_ActivePass");
     go_DeactivePass = Bind("GoShop");
+    go_Previous = Bind("go_Previous");
     go_SkipBtn = Bind("Skip");
     tx_SeasonSkip = Bind<Text>("Skip/Price");
     go_SeasonChange = Bind("go_SeasonChange");
@@ -142,6 +143,7 @@ void PopupSeasonPass::RefreshHeader() {
 
     go_ActivePass->SetActive(isCurrent && ShownSeason().isBuySeasonPath);
     go_DeactivePass->SetActive(isCurrent && !ShownSeason().isBuySeasonPath);
+    go_Previous->SetActive(!isCurrent);
     go_SkipBtn->SetActive(isCurrent);
     tx_SeasonSkip->SetText(RewardManager::GetGoodsIconValue(Goods::Ruby, SkipCost()));
     RefreshTitle();

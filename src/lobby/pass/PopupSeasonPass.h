@@ -66,6 +66,7 @@ private:
     SeasonGauge* gauge_ = nullptr;
     Node* go_ActivePass = nullptr;
     Node* go_DeactivePass = nullptr;
+    Node* go_Previous = nullptr;
     Node* go_SkipBtn = nullptr;
     Text* tx_SeasonSkip = nullptr;
     Node* go_SeasonChange = nullptr;

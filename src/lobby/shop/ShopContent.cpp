@@ -41,6 +41,8 @@ void ShopContent::Awake() {
     BindOffer();
     go_Block = Bind("go_Block");
     tx_Timer = Bind<Text>("tx_Timer");
+    tx_Amount = Bind<Text>("tx_Amount");
+    go_FirstBonus = Bind("go_FirstBonus");
     tx_FirstBonus = Bind<Text>("tx_FirstBonus");
     go_BuyRemain = Bind("go_BuyRemain");
     tx_BuyRemain = Bind<Text>("go_BuyRemain/Label");
@@ -61,6 +63,9 @@ void ShopContent::BindOffer() {
 void ShopContent::SetData(ProductPtr product) {
     SetProduct(std::move(product));
     sp_MainBG->SetColor(CardColor(data->tabType));
+    // A box of plain goods shows its amount, in the place that a roll count would take.
+    RewardDisplay::SetRewardIcon(data->gachaId, nullptr, tx_Amount);
+    tx_Amount->SetActive(tx_IconCount->GetText().empty());
     SetBadge();
     Refresh();
 }
@@ -120,7 +125,7 @@ void ShopContent::Refresh() {
     tx_BuyRemain->SetText(fmt::format("{0}<color=#DBBB80>/{1}</color>", buyCount, limit));
     SetBlockObj(limit > 0 && buyCount >= limit);
 
-    tx_FirstBonus->SetActive(data->firstBuyBonus != 0 && buyCount == 0);
+    go_FirstBonus->SetActive(data->firstBuyBonus != 0 && buyCount == 0);
     tx_FirstBonus->SetText(LanguageCsv::GetString("MARKET_FIRST_BUY_BONUS", int{data->firstBuyBonus}));
 }
 

@@ -57,6 +57,8 @@ private:
 
     bool isBlock = false;
     Image* sp_Price = nullptr;
+    Text* tx_Amount = nullptr;
+    Node* go_FirstBonus = nullptr;
     Text* tx_FirstBonus = nullptr;
     Node* go_BuyRemain = nullptr;
     Text* tx_BuyRemain = nullptr;
