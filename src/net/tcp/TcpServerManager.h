@@ -24,6 +24,7 @@ public:
     void Connect(std::string host, int hostPort);
     // What has arrived can still be picked.
     void Disconnect();
+    bool IsConnected() const { return m_pSocket != nullptr; }
 
     // Without a connection the packet is dropped.
     void SendPacket(const Packet& packet);

@@ -75,7 +75,6 @@ private:
     std::string token;
     bool isAIMatching = false;
     bool isDisconnect = true;
-    bool isBeginner = false;
 
     int pingCheckCount = 0;
     // The sum of the echo times so far, and when the latest ping left.
