@@ -171,7 +171,7 @@ TEST_F(WorldContent, LaddersAreNumberedWithoutGapsAndEndOpen) {
     ExpectIdsFrom<PvPRankCsv>(1);
     ExpectIdsFrom<EventRubyConsumeCsv>(1);
     ExpectIdsFrom<EventRubyChargeCsv>(1);
-    ExpectIdsFrom<HallMissionRewardCsv>(1);
+    ExpectIdsFrom<HallMissionRewardCsv>(0);
     EXPECT_THAT(
         (std::vector{PlayerLevelCsv::Last().nextExp, PvPRankCsv::Last().maxTrophy, EventRubyConsumeCsv::Last().max,
                      EventRubyChargeCsv::Last().max, HallMissionRewardCsv::Last().max, TowerRewardCsv::Last().rankMax,

@@ -4,6 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "foundation/Format.h"
 #include "foundation/SubUtil.h"
+#include "modes/pvp/PvPRankIcon.h"
 #include "net/AnswerEvents.h"
 #include "player/PlayerManager.h"
 #include "tables/GlobalCsv.h"
@@ -22,6 +23,7 @@ VORAK_COMPONENT(BattlefieldOfSkill);
 void BattlefieldOfSkill::Awake() {
     ArenaPanel::Awake();
     tx_Point = Bind<Text>("Points/Label");
+    rankIcon = Bind<PvPRankIcon>("rankIcon");
     Listen(AnswerEvents::battlefieldRewardArrived, [this] { Refresh(); });
 }
 
@@ -30,6 +32,7 @@ bool BattlefieldOfSkill::IsLocked() const {
 }
 
 void BattlefieldOfSkill::Refresh() {
+    rankIcon->SetRank(NeededTrophies());
     go_Block->SetActive(IsLocked());
     RefreshPoint();
 }

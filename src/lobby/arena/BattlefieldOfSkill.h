@@ -5,6 +5,8 @@
 
 namespace vorak {
 
+class PvPRankIcon;
+
 class BattlefieldOfSkill : public ArenaPanel {
 public:
     void Refresh() override;
@@ -19,6 +21,7 @@ protected:
 
 private:
     Text* tx_Point = nullptr;
+    PvPRankIcon* rankIcon = nullptr;
 };
 
 }  // namespace vorak

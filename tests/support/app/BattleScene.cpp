@@ -5,6 +5,7 @@
 #include "battle/units/PlayerUnit.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
+#include "player/ArenaManager.h"
 #include "player/DungeonManager.h"
 #include "player/PlayerManager.h"
 #include "support/ui/ScreenCheck.h"
@@ -38,6 +39,13 @@ void SeedAccount(const BattleSetup& setup) {
     player.RefreshPlayerStat(PlayerManager::GetSelectCharacter());
 }
 
+// Makes the stage that of the tower's season and of today's cave.
+void SeedArena(const RegionCsv::Data& stage) {
+    ArenaManager::tower.seasonData.stageSkillId = stage.towerStageSkill;
+    if (const auto* cave = CaveCsv::FindFirst([&stage](const auto& row) { return row.regionId == stage.id; }))
+        ArenaManager::cave.tableData = *cave;
+}
+
 const char* SceneOf(GameMode mode) {
     return mode == GameMode::Tower  ? "Play_Tower"
            : mode == GameMode::Cave ? "Play_Cave"
@@ -57,6 +65,8 @@ void BattleScene::Enter(const BattleSetup& setup) {
     DungeonManager::selectRegion = RegionCsv::At(setup.stage);
     if (!setup.waves.empty()) DungeonManager::selectRegion.wave = setup.waves;
     DungeonManager::selectDifficulty = setup.difficulty;
+
+    SeedArena(DungeonManager::selectRegion);
 
     Scene::Load(SceneOf(setup.mode));
     // The battle makes its first draw on its first frame.

@@ -17,7 +17,7 @@
 namespace vorak {
 
 struct BattleSetup {
-    // Explore, Tower, Cave or Hall. What ArenaManager must hold for the last three is the caller's to set.
+    // Explore, Tower, Cave or Hall.
     GameMode mode = GameMode::Explore;
     // A row of the region table.
     int stage = 1;
