@@ -96,6 +96,17 @@ TEST(RewardBox, ABattlesGoldReachesItsCounterWithOrWithoutABox) {
     EXPECT_THAT(DungeonManager::li_DungeonClearReward, IsEmpty());
 }
 
+TEST(RewardBox, AnArrivalCutShortByABannerStillShowsTheGoldHeld) {
+    Game game;
+    game.EnterLobbyAs({.gold = 3000},
+                      [](server::Account& account) { account.registeredAt = ServerProcess::kStartTime - 2 * 86400; });
+    ReturnFromBattleWith(game, {{RewardType::Goods, Goods::Gold, 2000}}, 1000);
+    EXPECT_EQ(game.TextOf("TopBar/Gold/Label"), "1,000");
+    game.Tap("PopupNoticeBanner/bannerImage");
+    game.Step(2);
+    EXPECT_EQ(game.TextOf("TopBar/Gold/Label"), "3,000");
+}
+
 TEST(RewardBox, ATracksNodeIsClaimableOnlyWhenReachedAndNextInLine) {
     using enum RewardContent_Arrow::State;
     Game game;

@@ -14,6 +14,7 @@
 #include "lobby/squad/DeckPreset.h"
 #include "modes/explore/PopupStageRanking.h"
 #include "modes/explore/PopupWorldMap.h"
+#include "modes/pvp/PvPRankIcon.h"
 #include "net/AnswerEvents.h"
 #include "net/endpoints/PvPEndpoints.h"
 #include "net/endpoints/ShopEndpoints.h"
@@ -90,6 +91,7 @@ void MainUI::Awake() {
     staminaMeter_ = Bind("Stamina");
     ticketMeter_ = Bind("Ticket");
 
+    rankIcon = Bind<PvPRankIcon>("rankIcon");
     sl_RankProgress = Bind<UISlider>("sl_RankProgress");
     sp_TopTrophyProgress = Bind<Image>("sl_RankProgress/Filled_Anim");
     sp_NextRewardIcon = Bind<Image>("sp_NextRewardIcon");
@@ -213,6 +215,7 @@ void MainUI::RefreshSurvival() {
     const PlayerSurvivalData& survival = PlayerManager::playerSurvivalData;
     const int trophy = survival.trophy;
     const auto& rank = PvPRankCsv::GetCurrentRankData(trophy);
+    rankIcon->SetRank(trophy);
     sl_RankProgress->SetText(std::to_string(trophy));
     sp_NextRewardIcon->SetActive(rank.maxTrophy != kLastRank);
     if (rank.maxTrophy == kLastRank) {
