@@ -280,8 +280,11 @@ bool NetworkManager::HandleCentralError(const RequestData& request) {
 }
 
 void NetworkManager::ShowErrorPopup(int errorCode, bool isQuitApp) {
-    PopupCheck::Instance().Show(LanguageCsv::GetString(ErrorKey(errorCode)), true,
-                                isQuitApp ? Del_Void(SubUtil::QuitApp) : Del_Void());
+    ShowErrorPopupThen(errorCode, isQuitApp ? Del_Void(SubUtil::QuitApp) : Del_Void());
+}
+
+void NetworkManager::ShowErrorPopupThen(int errorCode, Del_Void onClose) {
+    PopupCheck::Instance().Show(LanguageCsv::GetString(ErrorKey(errorCode)), true, std::move(onClose));
 }
 
 void NetworkManager::OpenStorePage() {

@@ -24,6 +24,7 @@ public:
     bool IsBusy() const { return webRequestsData != nullptr; }
 
     static void ShowErrorPopup(int errorCode, bool isQuitApp);
+    static void ShowErrorPopupThen(int errorCode, Del_Void onClose);
     static void ParseGlobalData(const RequestData& requestData, const Json& resultData);
     // The game's page in the store that this build is sold in.
     static void OpenStorePage();

@@ -14,6 +14,8 @@ public:
 
     // Plays the wave again from the state in which it began.
     void ReplayCurrentWave();
+    // What every analytics event of the run begins with.
+    EventParameters RunParameters() const;
 
     // The retries offered in this wave, and whether its advertisement retry is spent.
     int retryCount = 0;
@@ -52,7 +54,6 @@ private:
     void SetClearTimeText();
     void SetEnrageTurnText();
     void ShowEnrageCountdown(int turnsLeft);
-    EventParameters RunParameters() const;
 
     SaveData saveData;
     Text* tx_ClearTimer = nullptr;

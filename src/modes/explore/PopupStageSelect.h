@@ -48,10 +48,8 @@ private:
     void RefreshLock();
     void Refresh_StageSkill();
     void RefreshCharacterReward();
-    void OfferStamina(const std::string& desc);
+    void OfferStamina(const std::string& reason);
     void Del_DungeonEnter();
-    void Del_StaminaRefill();
-    void Del_StaminaRefill_Ad();
 
     RegionCsv::Data data;
     int currentDiffculty = Difficulty::Normal;

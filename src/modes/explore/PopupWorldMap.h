@@ -33,12 +33,8 @@ protected:
     void Awake() override;
 
 private:
-    // As a theme: the one that holds `showTheme`.
-    static constexpr int kOpeningTheme = -1;
-
     void Open(int regionType);
     Routine DelayRefresh();
-    Routine ShowFirstVisitNotices(int stageId);
     Routine ShowBossStage();
     void RefreshTheme(int theme);
     void RefreshThemeContent();
@@ -55,6 +51,8 @@ private:
     std::vector<RegionRewardContent*> li_RewardContent;
     Node* go_ThemePrevButton = nullptr;
     Node* go_ThemeNextButton = nullptr;
+    Node* go_RoadOnButton = nullptr;
+    Node* go_RoadBackButton = nullptr;
     Node* go_Block = nullptr;
     Text* tx_Lock = nullptr;
     Text* tx_StarCnt = nullptr;
@@ -63,8 +61,6 @@ private:
     ThemeCsv::Data currentTheme;
     int currentRegionType = 0;
     int MAX_TOTAL_STAR = 0;
-    // The region type to open at.
-    int showTheme = 0;
 };
 
 }  // namespace vorak

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "player/CharacterData.h"
 #include "player/RewardManager.h"
 #include "tables/world/WaveSetCsv.h"
 #include "ui/popups/Popup.h"
@@ -75,11 +74,12 @@ protected:
     void Awake() override;
 
 private:
+    void OfferSwap();
+
     CharacterContent_Large* characterContent = nullptr;
     StageSkillContent* stageSkillContent = nullptr;
     StageRewardContent* stageRewardContent = nullptr;
     RewardBox boxData;
-    CharacterPtr character_;
 };
 
 }  // namespace vorak

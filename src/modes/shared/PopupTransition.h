@@ -9,7 +9,6 @@
 
 namespace vorak {
 
-class Button;
 class ScrollView;
 
 class PopupTransition : public PopupOf<PopupTransition> {
@@ -33,7 +32,8 @@ private:
     Routine TransitionStart();
 
     Node* rt_BlackBG = nullptr;
-    Button* btn_Next = nullptr;
+    // Shown while a tap on the cover sends it away.
+    Node* btn_Next = nullptr;
     Text* tx_Title = nullptr;
     ScrollView* sc_Main = nullptr;
     CellList<TransitionContent> li_MinimapContent;

@@ -18,7 +18,7 @@ void NetDungeonEnter::Request(int regionCsvId, int difficulty, Del_Void onSucces
     Send(Json{{"regionCsvId", regionCsvId}, {"difficulty", difficulty}}, std::move(onSuccess));
 }
 
-bool NetDungeonClear::Request(const StageRunReport& run, Del_Void onSuccess) {
+bool NetDungeonClear::Request(const StageRunReport& run, Del_Void onSuccess, Del_Void onRefused) {
     const Json parameters{
         {"regionCsvId", run.regionCsvId},
         {"isClear", run.isClear},
@@ -29,7 +29,13 @@ bool NetDungeonClear::Request(const StageRunReport& run, Del_Void onSuccess) {
         {"deckIdx", PlayerManager::currentDeck},
         {"duration", run.durationMilliseconds},
     };
-    return Send(parameters, std::move(onSuccess));
+    if (!Send(parameters, std::move(onSuccess))) return false;
+    OnRefused = std::move(onRefused);
+    return true;
+}
+
+void NetDungeonClear::Refused(int errorCode) {
+    NetworkManager::ShowErrorPopupThen(errorCode, std::exchange(OnRefused, {}));
 }
 
 void NetDungeonClear::Apply(const Json& result) {

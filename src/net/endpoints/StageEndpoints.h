@@ -29,13 +29,18 @@ struct StageRunReport {
 
 struct NetDungeonClear : Endpoint<NetDungeonClear> {
     static constexpr auto api = "play/game/end";
-    // True when the report is on its way, and the run's boxes may be forgotten.
-    static bool Request(const StageRunReport& run, Del_Void onSuccess = {});
+    // True when the report is on its way, and the run's boxes may be forgotten. After a refusal, `onRefused` runs
+    // when its message has been closed.
+    static bool Request(const StageRunReport& run, Del_Void onSuccess = {}, Del_Void onRefused = {});
+    static void Refused(int errorCode);
     static void Apply(const Json& result);
 
     // Takes the unsent mission progress for the request that is being built. While the client is busy that request
     // will be dropped, so the progress then stays for the next.
     static std::vector<MissionNetData> GetMissionSendList();
+
+private:
+    static inline Del_Void OnRefused;
 };
 
 struct NetStageRanking : Endpoint<NetStageRanking> {

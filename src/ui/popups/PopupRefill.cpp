@@ -42,8 +42,12 @@ void PopupRefill::Show(int rubyCost, const std::string& desc, Del_Void onRuby, D
 void PopupRefill::Show_Ingame(int rubyCost, const std::string& desc, Del_Void onRuby, Del_Void onAd) {
     Show(rubyCost, desc, std::move(onRuby), std::move(onAd));
     tx_HaveRuby->SetActive(true);
-    tx_HaveRuby->SetText(LanguageCsv::GetString("HAVE_GOODS", LanguageCsv::GetString("GOODS_1")) + " : " +
-                         RewardManager::GetGoodsIconValue(Goods::Ruby, RubyBalance()));
+    tx_HaveRuby->SetText(RubyBalanceText());
+}
+
+std::string PopupRefill::RubyBalanceText() {
+    return LanguageCsv::GetString("HAVE_GOODS", LanguageCsv::GetString("GOODS_1")) + " : " +
+           RewardManager::GetGoodsIconValue(Goods::Ruby, RubyBalance());
 }
 
 void PopupRefill::OnClick_Ruby() {

@@ -14,6 +14,9 @@ public:
     // The same with the balance, which a battle's screen does not show.
     void Show_Ingame(int rubyCost, const std::string& desc, Del_Void onRuby, Del_Void onAd = {});
 
+    // "You have: 120", for offers made where no counter shows.
+    static std::string RubyBalanceText();
+
     void OnClick_Ruby();
     void OnClick_Ad();
 

@@ -131,7 +131,7 @@ bool BattleBot::AnswerPopup() {
 
 // The last offer is a heal where there is one; the others are keepsakes.
 void BattleBot::TakeOffer() {
-    const std::vector<Node*>& offers = game_.WaitFor("PopupStageEvent/Offers")->Children();
+    const std::vector<Node*>& offers = game_.WaitFor("PopupStageEvent/Offers/Content")->Children();
     const bool isHurt = IngameManager::Instance().playerUnit->IsHpAtMost(60);
     game_.Tap((isHurt ? offers.back() : offers.front())->GetInChildren<Button>().front()->GetNode());
 }

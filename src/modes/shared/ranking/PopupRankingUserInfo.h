@@ -11,8 +11,9 @@
 namespace vorak {
 
 class CharacterContent;
+class CommandCards;
 class Image;
-class SquadCardContent;
+class StatTexts;
 class Text;
 
 class PopupRankingUserInfo : public PopupOf<PopupRankingUserInfo> {
@@ -40,18 +41,13 @@ protected:
 private:
     using Popup::Show;
 
-    void RefreshCard(const CharacterList& squad);
-
-    Status stat;
     Image* sp_RankTitle = nullptr;
     Text* tx_Name = nullptr;
-    Text* tx_Hp = nullptr;
-    Text* tx_Atk = nullptr;
-    Text* tx_Def = nullptr;
+    StatTexts* stats_ = nullptr;
     Text* tx_BonusHp = nullptr;
     Text* tx_Title_Command = nullptr;
     CellList<CharacterContent> li_Character;
-    CellList<SquadCardContent> li_CardContent;
+    CommandCards* cards_ = nullptr;
 };
 
 }  // namespace vorak
