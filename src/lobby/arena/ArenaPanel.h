@@ -23,8 +23,14 @@ protected:
     virtual void ShowRules(bool isError) = 0;
     virtual void Open() = 0;
 
+    // Shows the cover in place of the details.
+    void SetBlocked(bool isBlocked);
+
     Text* tx_Timer = nullptr;
+
+private:
     Node* go_Block = nullptr;
+    Node* go_Details = nullptr;
 };
 
 }  // namespace vorak

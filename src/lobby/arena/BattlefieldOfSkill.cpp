@@ -33,7 +33,7 @@ bool BattlefieldOfSkill::IsLocked() const {
 
 void BattlefieldOfSkill::Refresh() {
     rankIcon->SetRank(NeededTrophies());
-    go_Block->SetActive(IsLocked());
+    SetBlocked(IsLocked());
     RefreshPoint();
 }
 

@@ -35,7 +35,7 @@ bool CaveOfMystery::IsLocked() const {
 
 void CaveOfMystery::Refresh() {
     tx_OpenLevel->SetText(GlobalCsv::GetString("CAVE_OPEN_LEVEL"));
-    go_Block->SetActive(IsLocked());
+    SetBlocked(IsLocked());
     const bool isCleared = ArenaManager::cave.state != CaveState::None;
     tx_Desc->SetText(LanguageCsv::GetString(isCleared ? "CAVE_CLEAR_DESC" : "CAVE_READY_DESC"));
     go_Complete->SetActive(isCleared);

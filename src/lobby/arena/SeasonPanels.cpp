@@ -70,7 +70,7 @@ void SeasonPanel::RefreshTimer() {
     const SeasonMode& mode = Mode();
     const bool isLocked = mode.IsLocked();
     const bool isOver = !isLocked && mode.HasEnded();
-    go_Block->SetActive(isLocked || isOver);
+    SetBlocked(isLocked || isOver);
     go_Block_UserLevelBlock->SetActive(isLocked);
     go_Block_EndSeason->SetActive(isOver);
     if (isLocked) {
