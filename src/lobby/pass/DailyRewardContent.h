@@ -1,4 +1,4 @@
-// One of the three chests that the day's missions unlock: "Content/DailyRewardContent".
+// One of the day's three chests: "Content/DailyRewardContent".
 #pragma once
 
 #include "engine/scene/Component.h"

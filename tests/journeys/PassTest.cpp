@@ -1,0 +1,171 @@
+#include "lobby/LobbySceneManager.h"
+#include "player/EventManager.h"
+#include "player/GoodsManager.h"
+#include "player/MissionManager.h"
+#include "player/SeasonManager.h"
+#include "support/app/Purchases.h"
+#include "tables/GlobalCsv.h"
+#include "tables/text/LanguageCsv.h"
+
+namespace vorak {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kFirstSeason = 1;
+constexpr int kLastTier = 30;
+constexpr int kSeasonSeconds = 28 * 24 * 3600;
+
+const SeasonData& season = SeasonManager::seasonData;
+
+auto WithPass(server::SeasonPass pass) {
+    pass.number = kFirstSeason;
+    return [pass](server::Account& account) { account.pass = pass; };
+}
+
+void OpenPass(Game& game) {
+    game.Tap("MainUI/SeasonPass");
+    game.WaitFor("PopupSeasonPass");
+    game.Run(0.5f);
+}
+
+// Until the reward has flown to its counter, or its box has been closed.
+void AwaitReward(Game& game) {
+    const auto isCovered = [] { return Game::OpenPopups().back() != "PopupSeasonPass"; };
+    for (int tries = 0; tries < 40 && game.RunUntil(isCovered, 2); ++tries) {
+        game.Run(1);
+        if (isCovered()) game.PressKey(Key::Back);
+    }
+    ASSERT_THAT(Game::OpenPopups(), ElementsAre("PopupSeasonPass"));
+}
+
+TEST(Pass, TiersAreClaimedInOrderAndOnlyWhenEarned) {
+    Game game;
+    game.EnterLobbyAs({}, WithPass({.step = 2, .points = 40}));
+    OpenPass(game);
+    EXPECT_FALSE(game.Shown("PopupSeasonPass/ChangeSeason"));
+
+    const std::pair<std::string, std::string> refusals[] = {
+        {"Tier3/Normal", "SEASON_PASS_ERROR_NEED_POINT"},
+        {"Tier1/Normal", "ERROR_REMAIN_REWARD"},
+        {"Tier0/Premium", "SEASON_PASS_ERROR_NEED_BUY_PRIMIUM"},
+    };
+    for (const auto& [cell, notice] : refusals) {
+        Take(game, "PopupSeasonPass/" + cell);
+        game.Step();
+        EXPECT_EQ(game.TextOf("UpText_BG"), LanguageCsv::GetString(notice));
+        game.WaitUntilGone("UpText_BG");
+    }
+    EXPECT_EQ(season.normalRewardStep, 0);
+
+    Take(game, "PopupSeasonPass/Tier0/Normal");
+    AwaitReward(game);
+    EXPECT_EQ(season.normalRewardStep, 1);
+    EXPECT_TRUE(game.Shown("Tier1/Normal/go_Get"));
+    game.Tap("PopupSeasonPass/Tier0/Normal");
+    EXPECT_FALSE(game.Shown("PopupProductInfo"));
+    game.Screenshot("pass-tiers");
+
+    game.Tap("PopupSeasonPass/Tier9/Premium");
+    LookAt(game, "PopupProductInfo", "product-portrait");
+    EXPECT_TRUE(game.Shown("PopupProductInfo/tx_ProfileDesc"));
+}
+
+TEST(Pass, ATierIsSkippedForRubies) {
+    Game game;
+    game.EnterLobbyAs({.rubies = 70}, WithPass({.step = 11, .points = 40}));
+    OpenPass(game);
+    game.Tap("PopupSeasonPass/Skip");
+    LookAt(game, "PopupProductBuy", "pass-skip");
+    game.Tap("PopupProductBuy/Buy");
+    game.Run(0.5f);
+    EXPECT_EQ(game.TextOf("PopupSeasonPass/go_ProgressStepIcon"), "12");
+    game.Run(1);
+    EXPECT_EQ(game.TextOf("PopupSeasonPass/go_ProgressStepIcon"), "13");
+    EXPECT_EQ(game.TextOf("PopupSeasonPass/sl_Progress"), fmt::format("0 / {}", season.GetCurrentNextPoint(false)));
+    EXPECT_EQ(GoodsManager::Get(Goods::Ruby), 70 - GlobalCsv::GetInt("SEASONPASS_SKIP_COST"));
+    EXPECT_TRUE(Game::IsReachable(game.Shown("Tier12/Normal")));
+    EXPECT_TRUE(game.Shown("Tier12/go_LastLine"));
+
+    game.Tap("PopupSeasonPass/Skip");
+    game.Tap("PopupProductBuy/Buy");
+    game.WaitFor("PopupCheck");
+    EXPECT_EQ(game.TextOf("PopupCheck/lb_desc"), LanguageCsv::GetString("LACK_RUBY"));
+    EXPECT_EQ(season.step, 12);
+}
+
+TEST(Pass, BothPassesAreBoughtInTheShopAndThenLeaveIt) {
+    Game game;
+    game.EnterLobbyAs({.level = 5});
+    OpenPass(game);
+    game.Tap("PopupSeasonPass/GoShop");
+    game.Tap("go_SeasonPass/Buy");
+    LookAt(game, "PopupBuyPass", "buy-season-pass");
+    game.Tap("PopupBuyPass/Yes");
+    game.Tap("PopupStorePayment/Pay");
+    LookAt(game, "PopupSeasonPass", "pass-premium");
+    EXPECT_EQ(LobbySceneManager::Instance().CurrentPage(), LobbySceneManager::kMain);
+    Take(game, "PopupSeasonPass/Tier0/Premium");
+    AwaitReward(game);
+    EXPECT_EQ(season.premiumRewardStep, 1);
+    game.Tap("PopupSeasonPass/Close");
+
+    game.Tap("BottomBar/Shop");
+    EXPECT_FALSE(game.Shown("ShopUI/go_SeasonPass"));
+    game.Tap("go_LevelPass/Buy");
+    LookAt(game, "PopupBuyPass", "buy-level-pass");
+    game.Tap("PopupBuyPass/Yes");
+    game.Tap("PopupStorePayment/Pay");
+    ASSERT_TRUE(game.RunUntil([] { return EventManager::levelUpData.isBuy; }));
+    EXPECT_FALSE(game.Shown("ShopUI/Passes"));
+}
+
+TEST(Pass, AMissionEarnsPointsAndADailyChestOpensOnce) {
+    constexpr int kMission = 2001;
+    Game game;
+    game.EnterLobbyAs({}, [](server::Account& account) {
+        account.pass = {.number = kFirstSeason, .points = 90};
+        account.seasonMissions = {{.id = kMission, .count = 1'000'000}};
+    });
+    game.Tap("MainUI/Mission");
+    LookAt(game, "PopupSeasonPass", "pass-missions");
+
+    game.Tap("PopupSeasonPass/DailyReward1");
+    AwaitReward(game);
+    EXPECT_FALSE(MissionManager::li_DailyReward.at(0).hasReward);
+    EXPECT_TRUE(game.Shown("DailyReward1/go_Block"));
+
+    game.Tap(fmt::format("seasonMissionParent/Mission{}/Get", kMission));
+    game.Run(4);
+    EXPECT_GT(season.step, 0);
+    EXPECT_EQ(game.TextOf("PopupSeasonPass/go_ProgressStepIcon"), std::to_string(season.step + 1));
+    game.Tap("PopupSeasonPass/SeasonTab");
+    EXPECT_TRUE(game.Shown(fmt::format("Tier{}/go_LastLine", int{season.step})));
+}
+
+TEST(Pass, LastSeasonsTiersAndBonusChestsCanStillBeClaimed) {
+    Game game;
+    game.Server().AdvanceClock(kSeasonSeconds);
+    game.EnterLobbyAs({}, WithPass({.step = kLastTier, .points = 250, .tracks = {.nextNormal = kLastTier - 1}}));
+    const auto& previous = SeasonManager::seasonData_Before;
+    OpenPass(game);
+    game.Tap("PopupSeasonPass/ChangeSeason");
+    EXPECT_FALSE(game.Shown("PopupSeasonPass/Skip"));
+    EXPECT_EQ(game.TextOf("PopupSeasonPass/sl_Progress"), "50 / 200");
+
+    Take(game, fmt::format("Tier{}/Normal", kLastTier - 1));
+    AwaitReward(game);
+    EXPECT_EQ(previous.value().normalRewardStep, kLastTier);
+    EXPECT_EQ(season.normalRewardStep, 0);
+    game.Screenshot("pass-last-season");
+
+    for (int tap = 0; tap < 2; ++tap) {
+        game.Tap("PopupSeasonPass/go_lastReward");
+        AwaitReward(game);
+        EXPECT_EQ(previous.value().point, 50);
+    }
+    EXPECT_EQ(game.TextOf("PopupSeasonPass/tx_LastRewardCount"), "0");
+}
+
+}  // namespace
+}  // namespace vorak
