@@ -74,7 +74,7 @@ TEST_F(BattleFlow, FallingTogetherWithTheLastMonsterLosesAndTheFirstWaveHasNoRet
     KillMonsters();
     LoseWave();
     game.WaitFor("PopupStageResult");
-    EXPECT_EQ(game.TextOf("PopupStageResult/tx_Result"), LanguageCsv::GetString("LOSE"));
+    EXPECT_EQ(game.TextOf("PopupStageResult/tx_WinLose"), LanguageCsv::GetString("LOSE"));
 }
 
 TEST_F(BattleFlow, ARetryRestoresTheWavesStartUntilTheOffersRunOut) {
