@@ -1,18 +1,53 @@
 #include "support/server/FrameClient.h"
 
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace vorak {
+namespace {
 
-FrameClient::FrameClient(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+void Check(bool succeeded, const char* call) {
+    if (!succeeded) throw std::system_error(errno, std::generic_category(), call);
+}
+
+// Accepted sockets inherit its options.
+int OpenSocket() {
+    const int opened = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const timeval patience{.tv_sec = 60};
-    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        throw std::system_error(errno, std::generic_category(), "connect");
-    }
+    const int yes = 1;
+    Check(setsockopt(opened, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience) == 0, "setsockopt");
+    Check(setsockopt(opened, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes) == 0, "setsockopt");
+    return opened;
+}
+
+sockaddr_in Loopback(int port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
+}  // namespace
+
+FrameListener::FrameListener() {
+    listening_.socket_ = OpenSocket();
+    sockaddr_in address = Loopback(0);
+    socklen_t size = sizeof address;
+    Check(bind(Descriptor(), reinterpret_cast<sockaddr*>(&address), size) == 0, "bind");
+    Check(listen(Descriptor(), SOMAXCONN) == 0, "listen");
+    Check(getsockname(Descriptor(), reinterpret_cast<sockaddr*>(&address), &size) == 0, "getsockname");
+    port_ = ntohs(address.sin_port);
+}
+
+FrameClient FrameListener::Accept() const {
+    FrameClient accepted;
+    accepted.socket_ = accept4(Descriptor(), nullptr, nullptr, SOCK_CLOEXEC);
+    Check(accepted.socket_ >= 0, "accept");
+    return accepted;
+}
+
+FrameClient::FrameClient(int port) : socket_(OpenSocket()) {
+    const sockaddr_in address = Loopback(port);
+    Check(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "connect");
 }
 
 FrameClient::FrameClient(FrameClient&& other) noexcept

@@ -1,4 +1,4 @@
-// A bare client of the matching or relay server, which can send anything and blocks for its answers.
+// Bare ends of a real-time connection, which can send anything and block for their answers.
 #pragma once
 
 #include <optional>
@@ -23,9 +23,30 @@ public:
     std::string Expect(PacketHeader type);
     void Close();
 
+    // For poll.
+    int Descriptor() const { return socket_; }
+
 private:
-    int socket_;
+    friend class FrameListener;
+
+    FrameClient() = default;
+
+    int socket_ = -1;
     FrameReader frames_;
+};
+
+// Stands where a server would, on a free port.
+class FrameListener {
+public:
+    FrameListener();
+
+    int Port() const { return port_; }
+    int Descriptor() const { return listening_.socket_; }
+    FrameClient Accept() const;
+
+private:
+    FrameClient listening_;
+    int port_ = 0;
 };
 
 }  // namespace vorak

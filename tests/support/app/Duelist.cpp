@@ -1,0 +1,148 @@
+#include "support/app/Duelist.h"
+
+#include <thread>
+
+#include <fmt/ranges.h>
+
+#include "battle/units/MonsterUnitManager.h"
+#include "battle/units/PlayerUnit.h"
+#include "foundation/SubUtil.h"
+#include "modes/pvp/battle/PvPSceneManager.h"
+#include "net/endpoints/PvPEndpoints.h"
+#include "net/tcp/TcpServerManager.h"
+#include "platform/Preferences.h"
+#include "player/PvPManager.h"
+#include "services/FirebaseManager.h"
+#include "tables/text/LanguageCsv.h"
+
+namespace vorak {
+namespace {
+
+constexpr auto kPatience = std::chrono::minutes(10);
+// It also keeps the heartbeats of a racing clock below the server's flood limit.
+constexpr auto kIdleFrame = std::chrono::milliseconds(2);
+
+std::string Describe(const BaseUnit& unit) {
+    std::string text = fmt::format("hp {} shield {} conditions", int{unit.hp}, int{unit.shield});
+    for (const ConditionPtr& condition : unit.li_Condition) {
+        text += fmt::format(" {}x{}", static_cast<int>(condition->id), condition->count);
+    }
+    return text;
+}
+
+std::string DescribeSquad(const PlayerUnit& unit) {
+    std::string text = fmt::format("{} mana {} actions {}", Describe(unit), int{unit.mana}, int{unit.actingPoint});
+    for (const SkillList* pile : {&unit.li_Deck, &unit.li_Hand, &unit.li_Grave, &unit.li_Exile}) {
+        text += " |";
+        for (const SkillPtr& card : *pile) text += fmt::format(" {}:{}:{}", card->srl, card->id, card->cost);
+    }
+    return text;
+}
+
+std::string DescribeBattle(const Battle& battle) {
+    const PlayerUnit* first = battle.playerUnit;
+    const PlayerUnit* second = battle.GetEnemyPlayerUnit();
+    if (!PvPManager::isFirstAttack) std::swap(first, second);
+    std::string text = fmt::format("seed {} turn {} draws {}\nfirst {}\nsecond {}", PvPManager::randomSeed,
+                                   battle.GetTurn(), battle.totalRand, DescribeSquad(*first), DescribeSquad(*second));
+    for (const MonsterUnit* monster : battle.monsterUnitManager->li_Enemy) {
+        text += fmt::format("\nmonster {} intends {}", Describe(*monster), monster->currentSkill.id);
+    }
+    return text;
+}
+
+bool DependsOnOthers() {
+    if (const PvPSceneManager* battle = Duelist::Manager()) {
+        return battle->IsWaitingForRelay() && !TcpServerManager::Instance().PeekMessage();
+    }
+    return PopupPvPMatching::Existing() && PopupPvPMatching::Existing()->IsActive();
+}
+
+}  // namespace
+
+int Duelist::Register(Installation& installation, const std::string& name, int wins, int streak) {
+    const int srl = installation.accounts.Add({.channelId = "id-" + name,
+                                               .name = name,
+                                               .level = 5,
+                                               .stagesCleared = 10,
+                                               .tickets = kTickets,
+                                               .trophies = kTrophies});
+    installation.accounts.Edit(srl, [=](server::Account& account) {
+        account.survival.wins = wins;
+        account.survival.streak = streak;
+    });
+    return srl;
+}
+
+Duelist::Duelist(Installation& installation, const std::string& name) : Game(installation) {
+    Preferences::SetInt("channelType", ChannelType::Guest);
+    Preferences::SetString("channelId", "id-" + name);
+    stepped_ = stepped.Connect([this](float) {
+        WatchBattle();
+        if (DependsOnOthers()) std::this_thread::sleep_for(kIdleFrame);
+    });
+    TapStart();
+    SettleLobby();
+    NetPvPRegionInfo::Request();
+    WaitUntilGone("PopupLoading");
+}
+
+PvPSceneManager* Duelist::Manager() {
+    return dynamic_cast<PvPSceneManager*>(IngameManager::Existing());
+}
+
+void Duelist::WatchBattle() {
+    PvPSceneManager* battle = Manager();
+    if (!battle || watched_.Get() == battle) return;
+    watched_ = battle;
+    history.clear();
+    stateEntered_ = battle->stateEntered.Connect([this, battle](IngameState state) {
+        using enum IngameState;
+        if (state == PlayerTurn || state == EnemyTurn || state == EndGame) history.push_back(DescribeBattle(*battle));
+    });
+}
+
+void Duelist::Seek(Mode mode) {
+    const auto search = [mode] { PopupPvPMatching::Instance().Show(mode); };
+    mode == Mode::Survival ? NetSurvivalEnter::Request(search) : NetBattlefieldEnter::Request(search);
+    WaitFor("PopupPvPMatching");
+}
+
+void Duelist::Repeat(const std::function<void()>& step, const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    for (; !done(); step()) {
+        if (std::chrono::steady_clock::now() < giveUp && !SubUtil::m_isError) continue;
+        throw std::runtime_error(fmt::format("stuck in state {} under [{}] after\n{}",
+                                             Manager() ? static_cast<int>(Manager()->currentState) : -1,
+                                             fmt::join(OpenPopups(), ", "), history.empty() ? "" : history.back()));
+    }
+}
+
+void Duelist::Await(const std::function<bool()>& done) {
+    Repeat([this] { Step(); }, done);
+}
+
+void Duelist::PlayUntil(const std::function<bool()>& done) {
+    Repeat(act, done);
+}
+
+void Duelist::AwaitShown(std::string_view path) {
+    Await([&] { return Shown(path) != nullptr; });
+}
+
+void Duelist::PlayToResult() {
+    PlayUntil([] { return Manager() && Manager()->currentState == IngameState::BattleResult; });
+    AwaitShown("PopupPvPResult");
+    Run(4);
+}
+
+void Duelist::CloseResult() {
+    Tap("PopupPvPResult/Close");
+    WaitForScene(SceneType::Lobby);
+}
+
+bool Duelist::IsShownAsWinner() const {
+    return TextOf("PopupPvPResult/Mine/tx_Banner") == LanguageCsv::GetString("WIN");
+}
+
+}  // namespace vorak
