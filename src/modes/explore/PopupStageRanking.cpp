@@ -11,7 +11,7 @@ namespace vorak {
 namespace {
 
 constexpr float kTotalWindowHeight = 1130;
-constexpr float kTop5WindowHeight = 820;
+constexpr float kTop5WindowHeight = 836;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "modes/shared/StageEventRoll.h"
 #include "net/endpoints/AccountEndpoints.h"
@@ -34,6 +35,8 @@ using EventType = PopupStageEvent::EventType;
 
 constexpr int kFirstKeepsakeId = 7000;
 constexpr int kFirstCharacterId = 9000;
+constexpr float kListMargin = 12;
+constexpr float kTallestList = 740;
 
 EventType TypeOfOffer(int id) {
     if (id < kFirstKeepsakeId) return EventType::Reward;
@@ -66,6 +69,7 @@ VORAK_COMPONENT(StageEventContent);
 
 void PopupStageEvent::Awake() {
     li_Content = BindChildren<StageEventContent>("Offers/Content");
+    sc_Offers = Bind<ScrollView>("Offers");
     tx_Title = Bind<Text>("Ribbon/Title");
     tx_Desc = Bind<Text>("tx_Prompt");
     tx_SubDesc = Bind<Text>("tx_SubDesc");
@@ -109,6 +113,11 @@ void PopupStageEvent::Refresh() {
     if (!GoodsManager::CheckMaxGoods(GoodsManager::kAnyCurrency)) roll.MixInRewardBox(offers, data.rewardEventValue);
     for (std::size_t i = 0; i < li_Content.size(); ++i) li_Content[i]->SetData(offers.at(i));
     RefreshEventButton();
+
+    // The window hugs the offers, which scroll only when their texts are very long.
+    GetNode()->Arrange();
+    const float needed = sc_Offers->Content()->Size().y + kListMargin;
+    sc_Offers->GetNode()->SetHeight(std::min(needed, kTallestList));
 }
 
 void PopupStageEvent::RefreshEventButton() {

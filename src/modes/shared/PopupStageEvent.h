@@ -11,6 +11,7 @@
 namespace vorak {
 
 class Image;
+class ScrollView;
 class StageEventContent;
 class Text;
 
@@ -44,6 +45,7 @@ private:
 
     WaveSetCsv::Data data;
     std::vector<StageEventContent*> li_Content;
+    ScrollView* sc_Offers = nullptr;
     Text* tx_Title = nullptr;
     Text* tx_Desc = nullptr;
     Text* tx_SubDesc = nullptr;

@@ -16,6 +16,7 @@
 #include "support/ui/ScreenCheck.h"
 #include "support/ui/TestUi.h"
 #include "tables/text/LanguageCsv.h"
+#include "services/desktop/DesktopScreens.h"
 #include "ui/SceneLoadManager.h"
 #include "ui/SpriteManager.h"
 #include "ui/popups/PopupManager.h"
@@ -123,6 +124,12 @@ void Game::SettleLobby() {
         if (!OpenPopups().empty()) PressKey(Key::Back);
         Run(0.2f);
     }
+}
+
+void Game::WatchAdvertisement() {
+    WaitFor("PopupAdCard");
+    Run(PopupAdCard::kSeconds + 0.1f);
+    Tap("PopupAdCard/Close");
 }
 
 void Game::WaitForScene(SceneType scene, float seconds) {

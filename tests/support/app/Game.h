@@ -58,6 +58,8 @@ public:
     int EnterLobbyAs(const SeededPlayer& player, const std::function<void(server::Account&)>& edit = {});
     // Closes what the lobby opens by itself, such as banners, rewards and notices, until it rests.
     void SettleLobby();
+    // Sits through the advertisement that is about to play, and closes it.
+    void WatchAdvertisement();
     // Until that scene stands and its transition screen is gone.
     void WaitForScene(SceneType scene, float seconds = 30);
 

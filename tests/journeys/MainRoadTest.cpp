@@ -1,0 +1,193 @@
+// From the launch through the world map and a stage back to the lobby, on good days and bad ones.
+#include "battle/flow/IngameManager.h"
+#include "battle/units/PlayerUnit.h"
+#include "battle/units/StageSkillManager.h"
+#include "player/GoodsManager.h"
+#include "player/PlayerManager.h"
+#include "support/app/Game.h"
+#include "support/battle/BattleBot.h"
+#include "tables/GlobalCsv.h"
+#include "tables/text/LanguageCsv.h"
+
+namespace vorak {
+namespace {
+
+int NewestStage() {
+    return PlayerManager::playerData.latestStageId_Normal;
+}
+
+void ArriveAsNewPlayer(Game& game) {
+    game.SignUp("Wren7");
+    game.TapStart();
+    game.SettleLobby();
+}
+
+void StartStage(Game& game, int stageId) {
+    game.Tap("MainUI/Explore");
+    game.Tap(fmt::format("PopupWorldMap/Stage_{}", stageId));
+    game.Tap("PopupStageSelect/Start");
+    game.WaitForScene(SceneType::Play);
+}
+
+void PlayUntilShown(Game& game, BattleBot& bot, const std::string& popup) {
+    bot.PlayUntil([&] { return game.Shown(popup) != nullptr; });
+}
+
+void ConfirmResult(Game& game, const std::string& outcomeKey) {
+    game.WaitFor("PopupStageResult");
+    game.PressKey(Key::Back);
+    game.Run(4);
+    EXPECT_EQ(game.TextOf("PopupStageResult/tx_WinLose"), LanguageCsv::GetString(outcomeKey));
+    game.Screenshot("stage-result-" + outcomeKey);
+    game.Tap("PopupStageResult/Close");
+}
+
+TEST(MainRoad, ANewPlayerClearsTheFirstStageAndFindsItClearedAfterBothProgramsRestart) {
+    Installation installation;
+    ChildRun firstRun([&] {
+        Game game(installation);
+        ArriveAsNewPlayer(game);
+        StartStage(game, 1);
+
+        BattleBot bot(game);
+        PlayUntilShown(game, bot, "PopupStageEvent");
+        game.Run(0.5f);
+        game.PressKey(Key::Back);
+        game.Screenshot("stage-event");
+        game.Tap("PopupStageEvent/Offer0");
+        EXPECT_EQ(StageSkillManager::Instance().li_StageSkill.size(), 1u);
+        game.WaitFor("PopupTransition/Next");
+        EXPECT_TRUE(game.Shown("PopupTransition/sp_SelectEventIcon"));
+        game.Screenshot("wave-map");
+        game.Tap("PopupTransition/Cover");
+        game.WaitUntilGone("PopupTransition", 1);
+
+        bot.PlayToEnd();
+        ConfirmResult(game, "WIN");
+        game.WaitForScene(SceneType::Lobby);
+        game.WaitFor("FlyingText");
+        game.Run(0.3f);
+        game.Screenshot("points-flying-in");
+        game.SettleLobby();
+        EXPECT_EQ(NewestStage(), 2);
+    });
+    ASSERT_TRUE(firstRun.Succeeded());
+    installation.server.Restart();
+
+    Game game(installation);
+    game.TapStart();
+    game.SettleLobby();
+    EXPECT_EQ(PlayerManager::playerData.name, "Wren7");
+    game.Tap("MainUI/Explore");
+    game.Tap("PopupVorakWarning/Close");
+    game.Run(3.5f);
+    game.Tap("PopupWorldMap/Stage_2");
+    game.Tap("PopupStageSelect/Start");
+    game.WaitForScene(SceneType::Play);
+}
+
+TEST(MainRoad, ALostWaveIsPlayedAgainForAnAdvertisementAndForRubiesUntilTheOffersRunOut) {
+    Game game;
+    game.EnterLobbyAs({.stagesCleared = 2, .rubies = 100});
+    StartStage(game, 3);
+    BattleBot bot(game);
+    PlayUntilShown(game, bot, "PopupStageEvent");
+
+    const int rubies = GoodsManager::Get(Goods::Ruby);
+    game.Tap("PopupStageEvent/Reroll");
+    game.WatchAdvertisement();
+    game.Tap("PopupStageEvent/Reroll");
+    game.Run(0.5f);
+    EXPECT_FALSE(game.Shown("PopupAdCard"));
+
+    bot.isPassive = true;
+    PlayUntilShown(game, bot, "PopupRetry");
+    game.Run(0.5f);
+    game.Screenshot("retry");
+    game.Tap("PopupRetry/Ad");
+    game.WatchAdvertisement();
+    bot.AwaitCardPhase();
+    EXPECT_EQ(IngameManager::Instance().wave, 1);
+    EXPECT_GT(IngameManager::Instance().playerUnit->hp, 0);
+
+    PlayUntilShown(game, bot, "PopupRetry");
+    EXPECT_FALSE(game.Shown("PopupRetry/Ad"));
+    game.Tap("PopupRetry/Ruby");
+    bot.AwaitCardPhase();
+    EXPECT_EQ(GoodsManager::Get(Goods::Ruby), rubies - GlobalCsv::GetInt("DUNGEON_RETRY_RUBY_COST"));
+
+    PlayUntilShown(game, bot, "PopupStageResult");
+    ConfirmResult(game, "LOSE");
+    game.WaitForScene(SceneType::Lobby);
+    EXPECT_EQ(NewestStage(), 3);
+}
+
+TEST(MainRoad, ARetryThatCannotBePaidStaysOnOfferUntilItIsDeclined) {
+    Game game;
+    game.EnterLobbyAs({.stagesCleared = 2});
+    StartStage(game, 3);
+    BattleBot bot(game);
+    PlayUntilShown(game, bot, "PopupStageEvent");
+    bot.isPassive = true;
+    PlayUntilShown(game, bot, "PopupRetry");
+
+    game.Tap("PopupRetry/Ruby");
+    EXPECT_EQ(game.TextOf("PopupCheck/lb_desc"), LanguageCsv::GetString("LACK_RUBY"));
+    game.PressKey(Key::Back);
+    game.Tap("PopupRetry/Close");
+    ConfirmResult(game, "LOSE");
+    game.WaitForScene(SceneType::Lobby);
+}
+
+TEST(MainRoad, APausedBattleStandsStillAndGivingUpCostsOnlyTheStamina) {
+    Game game;
+    game.EnterLobbyAs({.stamina = 10});
+    StartStage(game, 1);
+    BattleBot(game).AwaitCardPhase();
+
+    game.PressKey(Key::Back);
+    game.WaitFor("PopupPause");
+    const int clearTime = IngameManager::Instance().clearTime;
+    game.Run(1);
+    EXPECT_EQ(IngameManager::Instance().clearTime, clearTime);
+    game.Tap("PopupPause/GiveUp");
+    game.Tap("PopupYesNo/Yes");
+    game.WaitForScene(SceneType::Lobby);
+    game.SettleLobby();
+    EXPECT_EQ(GoodsManager::Get(Goods::Stamina), 7);
+    EXPECT_EQ(NewestStage(), 1);
+    StartStage(game, 1);
+}
+
+TEST(MainRoad, AVictoryIsKeptWhenTheServerWasAwayAtItsEnd) {
+    Game game;
+    game.EnterLobbyAs({});
+    StartStage(game, 1);
+    game.Server().Stop();
+    BattleBot(game).PlayToEnd();
+    ConfirmResult(game, "WIN");
+
+    game.WaitFor("PopupCheck");
+    game.Server().Start();
+    game.PressKey(Key::Back);
+    game.WaitForScene(SceneType::Lobby);
+    EXPECT_EQ(NewestStage(), 2);
+}
+
+TEST(MainRoad, ARefusedEndRequestLeadsBackToTheLobby) {
+    Game game;
+    const int srl = game.EnterLobbyAs({});
+    StartStage(game, 1);
+    game.Accounts().Edit(srl, [](server::Account& account) { account.run = {}; });
+    BattleBot(game).PlayToEnd();
+    ConfirmResult(game, "WIN");
+
+    game.WaitFor("PopupCheck");
+    game.PressKey(Key::Back);
+    game.WaitForScene(SceneType::Lobby);
+    game.SettleLobby();
+    EXPECT_EQ(NewestStage(), 1);
+}
+
+}  // namespace
+}  // namespace vorak

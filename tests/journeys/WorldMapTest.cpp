@@ -1,0 +1,153 @@
+#include "player/DungeonManager.h"
+#include "player/GoodsManager.h"
+#include "support/app/Game.h"
+#include "tables/text/LanguageCsv.h"
+
+namespace vorak {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+void Look(Game& game, const std::string& name) {
+    game.Run(1);
+    game.Screenshot(name);
+}
+
+// Opens the map and closes the notices of a first visit.
+void OpenMap(Game& game) {
+    game.Tap("MainUI/Explore");
+    for (game.Run(0.5f); Game::OpenPopups().size() > 1; game.Run(0.5f)) game.PressKey(Key::Back);
+}
+
+TEST(WorldMap, WarnsOfAVorakOnceAndShowsWhereItWaits) {
+    Game game;
+    game.EnterLobbyAs({.stagesCleared = 1});
+    game.Tap("MainUI/Explore");
+    Look(game, "vorak-warning");
+    game.Tap("PopupVorakWarning/Close");
+    game.Run(1.2f);
+    EXPECT_TRUE(Game::IsReachable(game.WaitFor("Stage_20")));
+    game.Run(2);
+    EXPECT_TRUE(Game::IsReachable(game.WaitFor("Stage_2")));
+    game.Screenshot("world-map-start");
+
+    game.Tap("PopupWorldMap/Close");
+    game.Tap("MainUI/Explore");
+    game.Run(1);
+    EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap"));
+}
+
+TEST(WorldMap, KeepsStagesDifficultiesAndThemesLockedUntilTheyAreReached) {
+    Game game;
+    game.EnterLobbyAs({.level = 8, .stagesCleared = 15});
+    OpenMap(game);
+    Look(game, "world-map");
+    game.Tap("Stage_17");
+    EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap", "PopupCheck"));
+    game.PressKey(Key::Back);
+
+    game.Tap("NextTheme");
+    Look(game, "world-map-locked");
+    EXPECT_EQ(game.TextOf("go_Block/tx_Lock"), LanguageCsv::GetString("THEME_LOCK_DESC", 20));
+    game.Tap("PrevTheme");
+    game.Run(1);
+
+    game.Tap("Stage_10");
+    Look(game, "stage-select");
+    EXPECT_TRUE(game.Shown("PopupStageSelect/CharacterReward"));
+    const struct {
+        std::string tab, lock;
+    } cases[] = {
+        {"Hard", LanguageCsv::GetString("DIFFICULTY_LOCK_DESC_BEFORE", LanguageCsv::GetString("HARD"))},
+        {"VeryHard", LanguageCsv::GetString("DIFFICULTY_LOCK_DESC", 21)},
+    };
+    for (const auto& c : cases) {
+        game.Tap("PopupStageSelect/" + c.tab);
+        game.Tap("PopupStageSelect/Start");
+        EXPECT_EQ(game.TextOf("PopupStageSelect/tx_LockDesc"), c.lock);
+        EXPECT_FALSE(game.Shown("PopupStageSelect/CharacterReward"));
+    }
+    Look(game, "stage-select-locked");
+    game.Tap("PopupStageSelect/StageSkill");
+    game.WaitFor("PopupStageSkillInfo");
+    game.PressKey(Key::Back);
+    game.Tap("PopupStageSelect/Close");
+
+    game.Tap("Stage_1");
+    EXPECT_FALSE(game.Shown("PopupStageSelect/StageSkill"));
+    game.Tap("PopupStageSelect/Hard");
+    game.Tap("PopupStageSelect/Start");
+    game.WaitForScene(SceneType::Play);
+    EXPECT_EQ(DungeonManager::selectDifficulty, Difficulty::Hard);
+}
+
+TEST(WorldMap, GivesARegionsBoxOnceForEnoughStars) {
+    Game game;
+    game.EnterLobbyAs({.level = 12, .stagesCleared = 32});
+    OpenMap(game);
+    Look(game, "world-map-cinder");
+    EXPECT_EQ(game.TextOf("tx_StarCnt"), "2");
+    game.Drag("PopupWorldMap/Regions", {0, 400}, 0.2f);
+    Look(game, "world-map-frost");
+    EXPECT_EQ(game.TextOf("tx_StarCnt"), "10");
+
+    constexpr int kFrostspire = 3;
+    game.Tap("Reward1/Box");
+    game.Tap("PopupProductInfo/Yes");
+    game.Run(2);
+    EXPECT_EQ(DungeonManager::GetRegionRewardStep(kFrostspire), 0);
+    game.Tap("Reward0/Box");
+    game.Tap("PopupProductInfo/Yes");
+    EXPECT_TRUE(game.RunUntil([] { return DungeonManager::GetRegionRewardStep(kFrostspire) == 1; }));
+    game.SettleLobby();
+    OpenMap(game);
+    game.Tap("RoadBack");
+    game.Tap("Reward0/Box");
+    EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap"));
+}
+
+TEST(WorldMap, OffersStaminaToAPlayerWhoLacksIt) {
+    Game game;
+    game.EnterLobbyAs({.rubies = 100, .stamina = 2});
+    OpenMap(game);
+    game.Tap("Stage_1");
+    Look(game, "stage-select-tired");
+    game.Tap("PopupStageSelect/Start");
+    game.Tap("PopupRefill/Ad");
+    game.WatchAdvertisement();
+    ASSERT_TRUE(game.RunUntil([] { return GoodsManager::Get(Goods::Stamina) > 2; }));
+    EXPECT_THAT(game.TextOf("PopupStageSelect/tx_Stamina"), HasSubstr(std::to_string(GoodsManager::Get(Goods::Stamina))));
+    game.Tap("PopupStageSelect/Start");
+    game.WaitForScene(SceneType::Play);
+}
+
+TEST(StageRanking, ListsTheBoardsAndOpensARivalsSquad) {
+    Game game;
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = i == 0 ? "<size=9>x" : fmt::format("Rival{}", i);
+        const int srl = game.Accounts().Add({.channelId = name, .name = name, .level = 20 - i, .stagesCleared = 1});
+        game.Accounts().RankInStage(srl, 1, Difficulty::Normal, 41250 + 3170 * i);
+    }
+    game.EnterLobbyAs({});
+    game.Tap("MainUI/Ranking");
+    Look(game, "stage-ranking");
+    EXPECT_EQ(game.TextOf("Board/tx_Name"), "Lv.20 <size=9>x");
+    game.Tap("PopupStageRanking/myRanking");
+    EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupStageRanking"));
+    game.Tap("PopupStageRanking/Hard");
+    game.WaitFor("go_RankingNone");
+    game.Tap("PopupStageRanking/Close");
+
+    OpenMap(game);
+    game.Tap("Stage_1");
+    game.Tap("PopupStageSelect/Rank");
+    Look(game, "stage-top-five");
+    EXPECT_FALSE(game.Shown("go_MyRank"));
+    game.Tap("Board/StageRankContent[1]");
+    Look(game, "ranking-user");
+    EXPECT_EQ(game.TextOf("PopupRankingUserInfo/tx_Name"), "Lv.19 Rival1");
+}
+
+}  // namespace
+}  // namespace vorak
