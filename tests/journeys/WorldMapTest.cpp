@@ -125,17 +125,21 @@ TEST(WorldMap, OffersStaminaToAPlayerWhoLacksIt) {
 TEST(StageRanking, ListsTheBoardsAndOpensARivalsSquad) {
     Game game;
     for (int i = 0; i < 12; ++i) {
-        const std::string name = i == 0 ? "<size=9>x" : fmt::format("Rival{}", i);
-        const int srl = game.Accounts().Add({.channelId = name, .name = name, .level = 20 - i, .stagesCleared = 1});
+        const std::string name = fmt::format("Rival{}", i);
+        const int srl = game.Accounts().Add({.channelId = std::to_string(i), .name = name, .level = 20 - i, .stagesCleared = 1});
         game.Accounts().RankInStage(srl, 1, Difficulty::Normal, 41250 + 3170 * i);
     }
+    game.Accounts().RankInStage(game.Accounts().Add({.channelId = "prankster", .name = "<size=9>x"}), 1, Difficulty::Hard, 1);
     game.EnterLobbyAs({});
     game.Tap("MainUI/Ranking");
     Look(game, "stage-ranking");
-    EXPECT_EQ(game.TextOf("Board/tx_Name"), "Lv.20 <size=9>x");
+    EXPECT_EQ(game.TextOf("Board/tx_Name"), "Lv.20 Rival0");
     game.Tap("PopupStageRanking/myRanking");
     EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupStageRanking"));
     game.Tap("PopupStageRanking/Hard");
+    game.Run(0.5f);
+    EXPECT_EQ(game.TextOf("Board/tx_Name"), "Lv.1 <size=9>x");
+    game.Tap("PopupStageRanking/VeryHard");
     game.WaitFor("go_RankingNone");
     game.Tap("PopupStageRanking/Close");
 
