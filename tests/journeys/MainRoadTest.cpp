@@ -16,8 +16,12 @@ int NewestStage() {
     return PlayerManager::playerData.latestStageId_Normal;
 }
 
+// The tutorial is not on this road, so both sides are told that it is over.
 void ArriveAsNewPlayer(Game& game) {
     game.SignUp("Wren7");
+    PlayerData& player = PlayerManager::playerData;
+    game.Accounts().Edit(player.srl, [](server::Account& account) { account.tutorialCleared = true; });
+    player.isTutorialClear = true;
     game.TapStart();
     game.SettleLobby();
 }
