@@ -195,7 +195,8 @@ void StageEventContent::SetData(int offerId) {
     } else if (type == EventType::Cheacter) {
         // Only the tower offers characters, so the other modes never pay for this view.
         if (!characterContent)
-            characterContent = Templates::Instantiate<CharacterContent_Large>("Content/CharacterOffer", GetNode());
+            characterContent =
+                Templates::Instantiate<CharacterContent_Large>(CharacterContent_Large::kTemplate, GetNode());
         const CharacterPtr owned = PlayerManager::FindCharacter(id);
         characterContent->SetActive(true);
         characterContent->SetData(CharacterContent_Large::Type::Tower, owned ? owned : CharacterData::Make(id, 1));
