@@ -78,6 +78,7 @@ int CountClaimable(const Quests& quests) {
 VORAK_COMPONENT(MainUI);
 
 void MainUI::Awake() {
+    deckPreset = Bind<DeckPreset>("deckPreset");
     for (int slot = 0; slot < Bind("Models")->ChildCount(); ++slot)
         li_Model.push_back(Bind<PlayerCharacter>(fmt::format("Slot{}/Model", slot)));
 
@@ -255,6 +256,7 @@ void MainUI::RefreshCharacter() {
         model.Init(squad[slot]->tableData, squad[slot]);
         model.Ready();
     }
+    deckPreset->Refresh();
 }
 
 void MainUI::RefreshEventCount() {
