@@ -178,6 +178,8 @@ void PopupStageEvent::LogChoice() const {
 void StageEventContent::Awake() {
     stageSkillContent = Bind<StageSkillContent>("Skill");
     stageRewardContent = Bind<StageRewardContent>("Reward");
+    go_Recruit = Bind("Recruit");
+    OnClick("Recruit", &StageEventContent::OnClick_Content);
     tr_Button = GetNode();
     GetNode()->As<Button>()->SetOnClick([this] { OnClick_Content(); });
 }
@@ -188,6 +190,7 @@ void StageEventContent::SetData(int offerId) {
     stageRewardContent->Hide();
     stageSkillContent->Hide();
     if (characterContent) characterContent->Hide();
+    go_Recruit->SetActive(type == EventType::Cheacter);
 
     if (type == EventType::Reward) {
         boxData = {id, RewardManager::GetRewardBox(id)};
@@ -199,6 +202,7 @@ void StageEventContent::SetData(int offerId) {
                 Templates::Instantiate<CharacterContent_Large>(CharacterContent_Large::kTemplate, GetNode());
         const CharacterPtr owned = PlayerManager::FindCharacter(id);
         characterContent->SetActive(true);
+        go_Recruit->SetAsLastSibling();
         characterContent->SetData(CharacterContent_Large::Type::Tower, owned ? owned : CharacterData::Make(id, 1));
     } else {
         const SkillApplyValue squadStat(IngameManager::Instance().playerUnit->baseStat);

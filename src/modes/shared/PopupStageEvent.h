@@ -81,6 +81,7 @@ private:
     CharacterContent_Large* characterContent = nullptr;
     StageSkillContent* stageSkillContent = nullptr;
     StageRewardContent* stageRewardContent = nullptr;
+    Node* go_Recruit = nullptr;
     RewardBox boxData;
 };
 

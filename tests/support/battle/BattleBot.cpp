@@ -133,7 +133,9 @@ bool BattleBot::AnswerPopup() {
 void BattleBot::TakeOffer() {
     const std::vector<Node*>& offers = game_.WaitFor("PopupStageEvent/Offers/Content")->Children();
     const bool isHurt = IngameManager::Instance().playerUnit->IsHpAtMost(60);
-    game_.Tap((isHurt ? offers.back() : offers.front())->GetInChildren<Button>().front()->GetNode());
+    Node* offer = isHurt ? offers.back() : offers.front();
+    Node* recruit = offer->Require("Recruit");
+    game_.Tap(recruit->IsActive() ? recruit : offer);
 }
 
 void BattleBot::ChooseMove() {
