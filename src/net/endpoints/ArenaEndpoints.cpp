@@ -73,8 +73,7 @@ void NetCaveClear::Request(bool isClear, Del_Void onSuccess) {
 
 void NetCaveClear::Refused(int errorCode) {
     DungeonManager::isCaveClearState = CaveRewardCheck::None;
-    PopupCheck::Instance().Show(LanguageCsv::GetString(Format("SERVER_ERROR_{0}", errorCode)), true,
-                                std::exchange(OnSuccess, {}));
+    NetworkManager::ShowErrorPopupThen(errorCode, std::exchange(OnSuccess, {}));
 }
 
 void NetCaveClear::Apply(const Json& result) {
