@@ -19,6 +19,8 @@ using CharacterList = std::vector<CharacterPtr>;
 struct CharacterData {
     // As a level: the first level of the character's grade.
     static constexpr int kStartLevel = -1;
+    static constexpr int kTopGrade = 4;
+    static constexpr int kProfileWorn = 2;
 
     // A character without experience, for opponents, fixed squads and previews.
     static CharacterPtr Make(int id, int level = kStartLevel, int awakenLevel = 0, int profileState = 0);
@@ -34,6 +36,9 @@ struct CharacterData {
     // The character level that the next awakening step needs.
     int GetAwakenNeedLevel() const;
     int GetMaxAwakenLevel() const;
+    const char* PortraitAtlas() const {
+        return profileState == kProfileWorn ? "CharacterProfile_Atlas" : "Character_Atlas";
+    }
 
     EInt32 characterId;
     EInt32 level;

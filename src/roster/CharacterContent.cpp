@@ -12,7 +12,6 @@
 namespace vorak {
 namespace {
 
-constexpr int kProfileWorn = 2;
 constexpr Vec2 kInfoAboveGauge{0, 34};
 constexpr Vec2 kInfoAlone{0, 6};
 
@@ -40,10 +39,10 @@ void CharacterContent::SetData(Type newType, CharacterPtr character, bool locked
     isLock = locked;
 
     const auto& row = data->tableData;
-    const char* atlas = data->profileState == kProfileWorn ? "CharacterProfile_Atlas" : "Character_Atlas";
+    const char* atlas = data->PortraitAtlas();
     sp_Thumbnail->SetSprite(fmt::format("{}/{}", atlas, row.skinName));
     sp_Thumbnail->SetGrey(isLock);
-    go_GradeLine->SetActive(row.grade == kTopGrade);
+    go_GradeLine->SetActive(row.grade == CharacterData::kTopGrade);
     go_GradeLine->SetGrey(isLock);
     go_ProfileState->SetActive(data->profileState != 0);
     go_Lock->SetActive(isLock);

@@ -19,8 +19,6 @@ struct RosterColor {
     static constexpr const char* kPlain = "D7D7D7";
 };
 
-inline constexpr int kTopGrade = 4;
-
 std::string Colored(const char* hex, const std::string& text);
 std::string MaxText();
 std::string LevelText(int level);

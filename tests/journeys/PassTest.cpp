@@ -69,6 +69,9 @@ TEST(Pass, TiersAreClaimedInOrderAndOnlyWhenEarned) {
     game.Tap("PopupSeasonPass/Tier9/Premium");
     LookAt(game, "PopupProductInfo", "product-portrait");
     EXPECT_TRUE(game.Shown("PopupProductInfo/tx_ProfileDesc"));
+    game.Tap("PopupProductInfo/characterParent/Touch");
+    LookAt(game, "PopupProfileInfo", "profile-info");
+    EXPECT_THAT(game.TextOf("PopupProfileInfo/Hp"), testing::MatchesRegex("[+][1-9][0-9]*"));
 }
 
 TEST(Pass, ATierIsSkippedForRubies) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "battle/units/Battle.h"
+#include "battle/units/PlayerUnit.h"
 #include "engine/widgets/Text.h"
 #include "lobby/squad/SquadUI.h"
 #include "player/GoodsManager.h"
 #include "player/PlayerManager.h"
 #include "roster/CharacterContent.h"
+#include "roster/PopupCharacterChange.h"
 #include "roster/StatTexts.h"
 #include "support/app/Game.h"
+#include "support/battle/BattleBot.h"
 #include "tables/characters/AwakeningLevelCsv.h"
 #include "tables/characters/CharacterLevelCsv.h"
 #include "tables/text/LanguageCsv.h"
@@ -130,7 +134,7 @@ TEST_F(SquadJourney, AwakeningCostsGoodsAndStopsAtTheNextLevelCondition) {
     EXPECT_FALSE(game.Shown("PopupAwakening/Runes"));
 }
 
-TEST_F(SquadJourney, MembersLeaderAndPresetChange) {
+TEST_F(SquadJourney, MembersLeaderAndPresetChangeAndTheNewSquadFights) {
     Enter({.level = 5}, {{kVesper, {.level = 8, .awakenLevel = 1}}});
     const std::vector<int> starters = Squad();
     const Status before = PlayerManager::playerData.stat;
@@ -172,6 +176,28 @@ TEST_F(SquadJourney, MembersLeaderAndPresetChange) {
     game.Tap("MainUI/Preset1");
     Look("home_presets");
     EXPECT_EQ(game.TextOf("SquadUI/tx_LeaderSkillDesc"), leaderSkill) << "it counts with the squad now chosen";
+
+    game.Tap("MainUI/Explore");
+    game.Tap("PopupWorldMap/Stage_1");
+    game.Tap("PopupStageSelect/Start");
+    game.WaitForScene(SceneType::Play);
+    PlayerUnit& unit = *Battle::Current().playerUnit;
+    EXPECT_EQ(unit.li_Character.at(0)->characterId, kVesper);
+    EXPECT_EQ(unit.GetMaxHp(), before.hp + change.hp);
+    BattleBot(game).PlayUntil([&] { return game.Shown("PopupStageEvent") != nullptr; });
+
+    // As a tower's offer does: the exchange holds for the run alone, and ends the event.
+    const int maxHp = unit.GetMaxHp();
+    const CharacterPtr offered = CharacterData::Make(kTilda, 1);
+    const int hpChange = offered->hp - unit.li_Character.at(0)->hp;
+    PopupCharacterChange::Instance().Show(PopupCharacterChange::Type::Tower, unit.li_Character, unit.baseStat, offered);
+    game.Tap("PopupCharacterChange/Squad/CharacterContent[0]");
+    game.Tap("PopupCharacterChange/Change");
+    EXPECT_EQ(unit.li_Character.at(0), offered);
+    EXPECT_EQ(unit.GetMaxHp(), maxHp + hpChange);
+    EXPECT_LE(unit.hp, unit.GetMaxHp());
+    EXPECT_EQ(Squad().at(0), kVesper);
+    EXPECT_FALSE(game.Shown("PopupStageEvent"));
 }
 
 TEST_F(SquadJourney, CardDetailsLeadToAddedCardsAndBack) {
@@ -182,7 +208,6 @@ TEST_F(SquadJourney, CardDetailsLeadToAddedCardsAndBack) {
     Look("card_info");
     EXPECT_TRUE(game.Shown("PopupCardInfo/rt_Condition"));
     game.Tap("PopupCardInfo/Close");
-    Look("squad_cards");
 
     Open(kQuill);
     Look("character_info_profile");

@@ -3,14 +3,13 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "player/CharacterData.h"
 #include "player/RewardManager.h"
 #include "tables/characters/CharacterCsv.h"
 #include "tables/characters/CharacterProfileCsv.h"
 
 namespace vorak {
 namespace {
-
-constexpr int kTopGrade = 4;
 
 void ShowBonus(Text& label, int bonus) {
     label.GetNode()->Parent()->SetActive(bonus != 0);
@@ -38,7 +37,7 @@ void PopupProfileInfo::Show(int profileId) {
     tx_Title->SetText(RewardManager::GetRewardName(profileId));
     sp_BG->SetSprite(fmt::format("character_content_bg_{}", character.grade));
     sp_Character->SetSprite("CharacterProfile_Atlas/" + character.skinName);
-    go_GradeLine->SetActive(character.grade == kTopGrade);
+    go_GradeLine->SetActive(character.grade == CharacterData::kTopGrade);
     ShowBonus(*tx_Hp, profile.hp);
     ShowBonus(*tx_Atk, profile.atk);
     ShowBonus(*tx_Def, profile.def);

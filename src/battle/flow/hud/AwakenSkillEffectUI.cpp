@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kInterval = 0.4f;
 constexpr float kStepUp = 120;
-constexpr int kProfileWorn = 2;
 
 }  // namespace
 
@@ -31,9 +30,8 @@ void AwakenSkillEffectContent::Awake() {
 
 void AwakenSkillEffectContent::SetData(const AwakenSkillEffectData& data, Vec2 from, Vec2 to) {
     const CharacterData& character = *data.characterData;
-    sp_Character->SetSprite(SpriteManager::Instance().LoadSprite(
-        character.profileState == kProfileWorn ? "CharacterProfile_Atlas" : "Character_Atlas",
-        "mini_" + character.tableData.skinName));
+    sp_Character->SetSprite(
+        SpriteManager::Instance().LoadSprite(character.PortraitAtlas(), "mini_" + character.tableData.skinName));
     const std::string name = LanguageCsv::GetString(Format("AWAKEN_SKILL_{0}", character.tableData_Awaken.id));
     sp_TitleBG->SetColor(Color::Rgb(data.isLeaderSkill ? 0x401818 : 0x262626));
     tx_AwakenSkillName->SetText(data.isLeaderSkill ? "<sprite name=icon_star> " + name : name);

@@ -13,8 +13,7 @@ namespace {
 constexpr int kLastMedalRank = 3;
 
 void ShowMember(const Node& slot, const CharacterData& member) {
-    constexpr int kProfileWorn = 2;
-    const char* atlas = member.profileState == kProfileWorn ? "CharacterProfile_Atlas" : "Character_Atlas";
+    const char* atlas = member.PortraitAtlas();
     slot.Require<Image>("Picture")->SetSprite(fmt::format("{}/mini_{}", atlas, member.tableData.skinName));
     auto* badge = slot.Require<Image>("Awaken");
     badge->SetActive(member.HaveAwaken());
