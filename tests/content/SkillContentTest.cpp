@@ -76,6 +76,24 @@ TEST_F(SkillContent, EveryActionConditionAndPassiveCanBeMet) {
     }
 }
 
+TEST_F(SkillContent, EveryMonsterVariantIsUsedByAMonster) {
+    std::set<int> kinds;
+    for (const auto& monster : Rows<MonsterCsv>()) {
+        for (int piece : PiecesOf(monster)) kinds.insert(KindOf(piece));
+    }
+    EXPECT_THAT(kinds, testing::IsSupersetOf({10000, 10001, 10002, 10005, 10006, 10009, 10015, 10016, 10017, 10020}));
+}
+
+TEST_F(SkillContent, TurnStartPassivesStayInTheHandUntilThen) {
+    constexpr int kEvaporation = 3;
+    for (const auto& card : Rows<PlayerSkillCsv>()) {
+        if (std::ranges::count(card.subValue, kEvaporation) == 0) continue;
+        for (int piece : card.value.Column(0)) {
+            EXPECT_THAT(KindOf(piece), testing::Not(AnyOf(30000, 30001, 30002, 30003))) << card.name;
+        }
+    }
+}
+
 TEST_F(SkillContent, ConditionsStackAsTheirRulesNeed) {
     constexpr int kAddTurn = 0;
     constexpr int kChange = 1;

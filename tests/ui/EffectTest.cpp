@@ -23,7 +23,7 @@ protected:
         for (const auto& file : std::filesystem::directory_iterator(Paths::Assets() / "4_Prefab/Effect")) {
             names.push_back(file.path().stem());
         }
-        for (const char* other : {"EffectManager_Canvas", "Effect_Metastasis", "Effect_Skill_AddSkill"}) {
+        for (const char* other : {"EffectManager_Canvas", "Effect_Metastasis"}) {
             std::erase(names, other);
         }
         std::ranges::sort(names);
