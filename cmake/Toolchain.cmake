@@ -26,6 +26,12 @@ if(VORAK_SANITIZERS)
   add_link_options(-fsanitize=${VORAK_SANITIZERS})
 endif()
 
+# The counters that guide the fuzzers are cheap, so the one sanitized build serves them and the tests alike.
+if(VORAK_SANITIZERS MATCHES "address")
+  set(VORAK_FUZZING ON)
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER

@@ -16,6 +16,7 @@
 #include "platform/Settings.h"
 #include "player/PlayerManager.h"
 #include "player/PvPManager.h"
+#include "soak/Soak.h"
 #include "support/app/Duelist.h"
 #include "support/server/FrameClient.h"
 #include "tables/Formulas.h"
@@ -25,11 +26,6 @@ namespace {
 
 // Each plays one match for each percent, which makes a thousand in all.
 constexpr int kPairs = 10;
-
-int MatchesOfAPair() {
-    const char* percent = std::getenv("VORAK_SOAK_PERCENT");
-    return percent ? std::stoi(percent) : 1;
-}
 
 class Dice {
 public:
@@ -146,7 +142,7 @@ protected:
         const std::vector<int> monsterSets =
             Json::parse(*Files::Read(Paths::Assets() / "server/schedule.json")).at("pvpMonsterSets");
 
-        for (int match = 0; match < MatchesOfAPair() && !HasFailure(); ++match) {
+        for (int match = 0; match < SoakPercent() && !HasFailure(); ++match) {
             SCOPED_TRACE(fmt::format("match {}", match));
             const int round = GetParam() + match;
             game.frameSeconds = 1.f / dice.OneOf(kFrameRates[side]);
@@ -187,7 +183,7 @@ protected:
 TEST_P(LockstepSoak, BothClientsComputeTheSameBattles) {
     for (const char* name : kNames) {
         world.accounts.Edit(Duelist::Register(world, name), [](server::Account& account) {
-            account.goods[Goods::Ticket] = MatchesOfAPair();
+            account.goods[Goods::Ticket] = SoakPercent();
             account.survival.trophies = account.survival.topTrophies = 5000;
         });
     }

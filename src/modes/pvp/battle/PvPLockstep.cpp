@@ -5,6 +5,7 @@
 #include "battle/units/MonsterUnitManager.h"
 #include "battle/units/PlayerUnit.h"
 #include "foundation/SubUtil.h"
+#include "modes/pvp/battle/CardUse.h"
 #include "modes/pvp/battle/PvPSceneManager.h"
 #include "net/tcp/TcpServerManager.h"
 #include "player/JsonRead.h"
@@ -18,20 +19,6 @@ using enum PacketHeader;
 
 // Stands in the report for a move that names no card.
 constexpr int kNoCard = -1;
-
-struct CardUse {
-    static std::optional<CardUse> Read(const std::string& text) {
-        try {
-            const Json body = Json::parse(text);
-            return CardUse{ReadInt(body, "srl"), ReadInt(body, "useCardSrl")};
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-    }
-
-    int srl = 0;
-    int useCardSrl = 0;
-};
 
 TcpServerManager& Tcp() {
     return TcpServerManager::Instance();
@@ -57,7 +44,7 @@ void PvPSceneManager::SendToOpponent(const Packet& packet) {
 }
 
 void PvPSceneManager::SendCardUse(const SkillData& card) {
-    SendToOpponent({SYNC_USE_SKILL, Json{{"srl", PlayerManager::playerData.srl}, {"useCardSrl", card.srl}}.dump()});
+    SendToOpponent({SYNC_USE_SKILL, CardUse{PlayerManager::playerData.srl, card.srl}.ToText()});
 }
 
 // The body says whether the host wins. Only the host reports an end that was fought out.
