@@ -21,7 +21,7 @@ long HeapInUse() {
 
 void VisitABattle(Game& game) {
     game.Tap("MainUI/Explore");
-    game.Tap("PopupWorldMap/Stage_2");
+    game.Tap("PopupWorldMap/Stage_1");
     game.Tap("PopupStageSelect/Start");
     game.WaitForScene(SceneType::Play);
     BattleBot bot(game);
@@ -38,7 +38,7 @@ TEST(RoundTrips, BetweenLobbyAndBattleLeaveNothingBehind) {
     // Room for the templates of the effects that a later battle is the first to show.
     constexpr long kCacheGrowth = 1 << 20;
     Game game;
-    game.EnterLobbyAs({.stagesCleared = 1, .stamina = 900});
+    game.EnterLobbyAs({.stamina = 900});
     for (int trip = 0; trip < 3; ++trip) VisitABattle(game);
     const int nodes = Scene::NodeCount();
     const long heap = HeapInUse();
