@@ -71,6 +71,9 @@ TEST_F(Endpoints, SomeGoOnAfterARefusalAndOneQuits) {
         {[&] { NetNoticeBanner::Request(Noting("banners")); }, {}},
         {[&] { NetChangeName::Request("Wren", Noting("renamed")); }, {"name answered"}},
         {[&] { NetDailyProductRefresh::Request(Noting("offers")); }, {"offers"}},
+        {[&] { NetTowerEnd::Request(3, 4200, Noting("left the tower")); }, {"left the tower"}},
+        {[&] { NetHallEnd::Request(500, Noting("left the hall")); }, {"left the hall"}},
+        {[&] { NetCaveClear::Request(true, Noting("left the cave")); }, {"left the cave"}},
         {[&] { NetTutorialEnd::Request(Noting("tutorial")); }, {"quit"}},
     };
     Refuse(5001);
@@ -134,6 +137,7 @@ TEST_F(Endpoints, AStorePurchaseIsSettledOnlyWhenTheServerIsDoneWithItsReceipt) 
 }
 
 TEST_F(Endpoints, OneQuestAsksForAReviewOrForFeedback) {
+    PlayerManager::li_Deck.emplace_back().li_Character.clear();
     NetQuestGet::Request(199, nullptr, {});
     AwaitAnswer();
     EXPECT_THAT(ui.OpenPopups(), IsEmpty());

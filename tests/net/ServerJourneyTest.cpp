@@ -1,4 +1,5 @@
 #include <chrono>
+#include <map>
 #include <source_location>
 #include <thread>
 
@@ -401,6 +402,23 @@ TEST_F(ServerJourney, WhatTheBadgesCountIsExactlyWhatTheServerHandsOut) {
     NetRuneQuestGet::Request((*rune)->id, nullptr, {});
     Claimed();
     EXPECT_EQ(QuestManager::li_RuneQuest.back()->state, QuestState::Clear);
+}
+
+TEST_F(ServerJourney, TheCardsOfAQuestsBoxReachTheCollectionAtOnce) {
+    const auto collection = [] {
+        std::map<int, int> expById;
+        for (const CharacterPtr& owned : PlayerManager::li_HaveCharacter) expById[owned->characterId] = owned->exp;
+        return expById;
+    };
+    BootAs({.stagesCleared = 12});
+    log.Watch(AnswerEvents::charactersChanged, "squad page");
+    NetQuestGet::Request(101, nullptr, {});
+    ASSERT_THAT(Claimed(), Contains(Field(&RewardData::type, RewardType::Character)));
+    EXPECT_THAT(log.Take(), Contains("squad page"));
+
+    const auto shown = collection();
+    Boot();
+    EXPECT_EQ(shown, collection());
 }
 
 TEST_F(ServerJourney, APaymentRetriedAcrossServerCrashesIsMadeExactlyOnce) {

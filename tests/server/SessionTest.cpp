@@ -77,7 +77,7 @@ TEST_F(Sessions, OnlyTheFirstNameIsFreeAndEveryNameIsChecked) {
     SetGlobals({{"CHANGE_NAME_COST", "60"}, {"NAME_LENGTH_MIN", "2"}, {"NAME_LENGTH_MAX", "4"}});
     ProhibitedWordCsv::SetRows({{1, "bad"}});
     Become({.name = "guest", .rubies = 100});
-    for (const char* name : {"x", "Abcde", "a_b", "<b>", "abad", "  "}) {
+    for (const char* name : {"x", "Abcde", "a_b", "<b>", "abad", "GMan", "  "}) {
         ExpectRefused(ErrorCode::NameNotAllowed, "play/user/changeName", {{"name", name}});
     }
     player.Call("play/user/changeName", {{"name", "등불지기"}});
@@ -92,9 +92,9 @@ TEST_F(Sessions, MalformedBodiesAndNumbersAreBadRequests) {
     for (const char* ruby : {"-1", "2147483648", "18446744073709551615", "1.5", "\"1\"", "null", "[1]", "true"}) {
         ExpectRefused(ErrorCode::BadRequest, "play/user/consumeToken", {{"gold", 0}, {"ruby", Json::parse(ruby)}});
     }
-    for (const std::string& body : {std::string(), std::string("%%%"), std::string("AAAA"), SubUtil::EncryptToBase64("{"),
-                                    SubUtil::EncryptToBase64("[]"), SubUtil::EncryptToBase64("{}"),
-                                    SubUtil::EncryptToBase64(std::string(5000, '['))}) {
+    for (const std::string& body : {std::string(), std::string("%%%"), std::string("AAAA"),
+                                    SubUtil::EncryptToBase64("{"), SubUtil::EncryptToBase64("[]"),
+                                    SubUtil::EncryptToBase64("{}"), SubUtil::EncryptToBase64(std::string(5000, '['))}) {
         ApiRequest request = player.Prepare("play/user/consumeToken");
         request.body = body;
         EXPECT_EQ(player.Send(request)["err"]["type"], ErrorCode::BadRequest) << body;
@@ -105,13 +105,19 @@ TEST_F(Sessions, MalformedBodiesAndNumbersAreBadRequests) {
 TEST_F(Sessions, NoEndpointFaultsOnParametersThatNameNothing) {
     Become({.level = 9, .stagesCleared = 9, .rubies = 9000, .trophies = 100});
     for (int number : {0, 1, 3, 999, 100003, 200001, 2'000'000'000}) {
-        Json params{{"isClear", true}, {"isAds", false}, {"previous", number % 2 == 0}, {"slotNum", "9"},
-                    {"reward", Json::array({number})}, {"missions", {{{"id", number}, {"count", number}}}}};
-        for (const char* key : {"id", "srl", "characterId", "deckIdx", "slotIdx", "pfstate", "regionCsvId", "stage", "difficulty",
-                                "point", "duration", "regionType", "floor", "score", "tableId", "resType", "rewardType"}) {
+        Json params{{"isClear", true},
+                    {"isAds", false},
+                    {"previous", number % 2 == 0},
+                    {"slotNum", "9"},
+                    {"reward", Json::array({number})},
+                    {"missions", {{{"id", number}, {"count", number}}}}};
+        for (const char* key :
+             {"id", "srl", "characterId", "deckIdx", "slotIdx", "pfstate", "regionCsvId", "stage", "difficulty",
+              "point", "duration", "regionType", "floor", "score", "tableId", "resType", "rewardType"}) {
             params[key] = number;
         }
-        for (auto topic : {CharacterEndpoints, StageEndpoints, ArenaEndpoints, PvPEndpoints, ShopEndpoints, ClaimEndpoints}) {
+        for (auto topic :
+             {CharacterEndpoints, StageEndpoints, ArenaEndpoints, PvPEndpoints, ShopEndpoints, ClaimEndpoints}) {
             for (const auto& [path, endpoint] : topic()) {
                 EXPECT_NE(player.Error(path, params), ErrorCode::ServerFault) << path << " with " << number;
             }

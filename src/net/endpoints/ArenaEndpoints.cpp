@@ -73,7 +73,7 @@ void NetCaveClear::Request(bool isClear, Del_Void onSuccess) {
 
 void NetCaveClear::Refused(int errorCode) {
     DungeonManager::isCaveClearState = CaveRewardCheck::None;
-    NetworkManager::ShowErrorPopupThen(errorCode, std::exchange(OnSuccess, {}));
+    RunEndEndpoint::Refused(errorCode);
 }
 
 void NetCaveClear::Apply(const Json& result) {

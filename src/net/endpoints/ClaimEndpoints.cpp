@@ -61,7 +61,7 @@ void NetQuestGet::Response(const RequestData& request, const Json& result) {
 void NetQuestGet::Arrived() {
     AnswerEvents::entryGoodsArrived.Emit();
     AnswerEvents::seasonPassChanged.Emit();
-    AnswerEvents::currenciesArrived.Emit();
+    AnnounceLobbyCounters();
 }
 
 void NetRuneQuestGet::Request(int questId, Node* parent, Vec2 start) {
@@ -93,11 +93,6 @@ void NetEventLevelPass::Request(PassTrack track, Node* parent, Vec2 start) {
 
 void NetPostGet::Request(int postSrl, Node* parent, Vec2 start) {
     Claim(Json{{"srl", postSrl}}, parent, start);
-}
-
-void NetPostGet::Arrived() {
-    AnswerEvents::charactersChanged.Emit();
-    NetQuestGet::Arrived();
 }
 
 void NetRegionRewardGet::Request(int regionType, Node* parent, Vec2 start) {

@@ -28,7 +28,6 @@ struct NetQuestGet : ClaimEndpoint<NetQuestGet> {
     static constexpr auto api = "play/quest/reward";
     static void Request(int questId, Node* parent, Vec2 start);
     static void Response(const RequestData& request, const Json& result);
-    static void Apply(const Json& result) { ParseAccount(result); }
     static void Arrived();
 
     // That question is about to be asked.
@@ -90,7 +89,7 @@ struct NetEventRefresh : Endpoint<NetEventRefresh> {
 struct NetPostGet : ClaimEndpoint<NetPostGet> {
     static constexpr auto api = "play/posts/open";
     static void Request(int postSrl, Node* parent, Vec2 start);
-    static void Arrived();
+    static void Arrived() { NetQuestGet::Arrived(); }
 };
 
 struct NetRegionRewardGet : ClaimEndpoint<NetRegionRewardGet> {

@@ -10,12 +10,13 @@ namespace vorak::server {
 namespace {
 
 constexpr std::size_t kMaxNameBytes = 256;
+constexpr auto kStaffPrefix = "GM";
 
 Json ChangeName(Visit& visit, const Params& params) {
     const std::string name(Strings::Trim(params.Text("name", kMaxNameBytes)));
     const auto length = std::ssize(Strings::Decode(name));
     Require(length >= GlobalCsv::GetInt("NAME_LENGTH_MIN") && length <= GlobalCsv::GetInt("NAME_LENGTH_MAX") &&
-                SubUtil::NickNameCheck(name) && !ProhibitedWordCsv::FindWord(name),
+                SubUtil::NickNameCheck(name) && !ProhibitedWordCsv::FindWord(name) && !name.starts_with(kStaffPrefix),
             ErrorCode::NameNotAllowed);
     if (visit.account.HasChosenName()) Spend(visit, Goods::Ruby, GlobalCsv::GetInt("CHANGE_NAME_COST"));
     visit.account.name = name;
