@@ -117,7 +117,8 @@ TEST(WorldMap, OffersStaminaToAPlayerWhoLacksIt) {
     game.Tap("PopupRefill/Ad");
     game.WatchAdvertisement();
     ASSERT_TRUE(game.RunUntil([] { return GoodsManager::Get(Goods::Stamina) > 2; }));
-    EXPECT_THAT(game.TextOf("PopupStageSelect/tx_Stamina"), HasSubstr(std::to_string(GoodsManager::Get(Goods::Stamina))));
+    EXPECT_THAT(game.TextOf("PopupStageSelect/tx_Stamina"),
+                HasSubstr(std::to_string(GoodsManager::Get(Goods::Stamina))));
     game.Tap("PopupStageSelect/Start");
     game.WaitForScene(SceneType::Play);
 }
@@ -126,14 +127,17 @@ TEST(StageRanking, ListsTheBoardsAndOpensARivalsSquad) {
     Game game;
     for (int i = 0; i < 12; ++i) {
         const std::string name = fmt::format("Rival{}", i);
-        const int srl = game.Accounts().Add({.channelId = std::to_string(i), .name = name, .level = 20 - i, .stagesCleared = 1});
+        const int srl =
+            game.Accounts().Add({.channelId = std::to_string(i), .name = name, .level = 20 - i, .stagesCleared = 1});
         game.Accounts().RankInStage(srl, 1, Difficulty::Normal, 41250 + 3170 * i);
     }
-    game.Accounts().RankInStage(game.Accounts().Add({.channelId = "prankster", .name = "<size=9>x"}), 1, Difficulty::Hard, 1);
+    game.Accounts().RankInStage(game.Accounts().Add({.channelId = "prankster", .name = "<size=9>x"}), 1,
+                                Difficulty::Hard, 1);
     game.EnterLobbyAs({});
     game.Tap("MainUI/Ranking");
     Look(game, "stage-ranking");
     EXPECT_EQ(game.TextOf("Board/tx_Name"), "Lv.20 Rival0");
+    EXPECT_FALSE(game.Shown("LogHeroUse")) << "only the debug mode has it";
     game.Tap("PopupStageRanking/myRanking");
     EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupStageRanking"));
     game.Tap("PopupStageRanking/Hard");

@@ -1,6 +1,7 @@
 #include "modes/explore/PopupStageRanking.h"
 
 #include "engine/widgets/Text.h"
+#include "foundation/BuildSetting.h"
 #include "foundation/SubUtil.h"
 #include "net/endpoints/StageEndpoints.h"
 #include "tables/text/LanguageCsv.h"
@@ -38,6 +39,7 @@ void PopupStageRanking::Awake() {
     go_MyRank = Bind("go_MyRank");
     myRanking = Bind<StageRankContent>("myRanking");
     Listen(li_Tab->tapped, [this](int diff) { OnClick_Difficulty(diff); });
+    OnClick("LogHeroUse", [this] { DungeonManager::ShowRanking_OP_List(selectDiff); });
 }
 
 void PopupStageRanking::Show(int diff) {
@@ -56,6 +58,7 @@ void PopupStageRanking::Open(Type form, int diff) {
     type = form;
     animBG->SetHeight(type == Type::TotalRanking ? kTotalWindowHeight : kTop5WindowHeight);
     go_MyRank->SetActive(type == Type::TotalRanking);
+    Bind("LogHeroUse")->SetActive(type == Type::TotalRanking && BuildSetting::isUseDebugMode);
     GetNode()->Arrange();
     ChangeDifficulty(diff);
 }
