@@ -1,0 +1,88 @@
+#include "foundation/SubUtil.h"
+#include "player/GoodsManager.h"
+#include "player/PostManager.h"
+#include "support/app/Purchases.h"
+#include "tables/text/LanguageCsv.h"
+
+namespace vorak {
+namespace {
+
+constexpr int kBox = 103;
+constexpr int kHero = 200012;
+constexpr int kDay = 24 * 3600;
+
+void OpenMailbox(Game& game) {
+    game.Tap("TopBar/Menu");
+    game.Tap("PopupLobbyMenu/Post");
+    game.WaitFor("PopupPostBox");
+}
+
+TEST(Mail, PostsAreReadClaimedAndDeleted) {
+    Game game;
+    game.EnterLobbyAs({}, [](server::Account& account) {
+        account.mailbox = {
+            {.srl = 1,
+             .title = "#MAIL_PURCHASE_TITLE",
+             .desc = "#MAIL_PURCHASE_DESC",
+             .rewardId = Goods::Gold,
+             .rewardCount = 700},
+            {.srl = 2, .title = "#1 fan", .desc = "Thanks for {0} playing"},
+            {.srl = 3,
+             .type = static_cast<int>(PostType::HallReward),
+             .title = "#MAIL_HALL_TITLE",
+             .desc = "#MAIL_HALL_DESC",
+             .endTs = ServerProcess::kStartTime + 7 * kDay,
+             .rewardId = kBox,
+             .rewardCount = 1,
+             .season = 3,
+             .rank = 12},
+            {.srl = 4,
+             .title = "#MAIL_WELCOME_TITLE",
+             .desc = "#MAIL_WELCOME_DESC",
+             .rewardId = kHero,
+             .rewardCount = 1},
+        };
+        account.lastMailSrl = 4;
+    });
+    OpenMailbox(game);
+    LookAt(game, "PopupPostBox", "mailbox");
+    EXPECT_EQ(game.TextOf("Post1/tx_Title"), LanguageCsv::GetString("MAIL_PURCHASE_TITLE"));
+    EXPECT_EQ(game.TextOf("Post1/tx_RemainTime"), "");
+    EXPECT_EQ(game.TextOf("Post2/tx_Title"), "#1 fan");
+    EXPECT_EQ(game.TextOf("Post2/tx_Desc"), "Thanks for {0} playing");
+    EXPECT_EQ(game.TextOf("Post3/tx_Desc"), LanguageCsv::GetString("MAIL_HALL_DESC", 3, 12));
+
+    game.Tap("Post1/Info");
+    EXPECT_FALSE(game.Shown("PopupProductInfo"));
+    game.Tap("Post3/Info");
+    game.Tap("PopupProductInfo/Close");
+
+    const int gold = GoodsManager::Get(Goods::Gold);
+    game.Tap("Post1/Get");
+    game.WaitUntilGone("Post1");
+    EXPECT_EQ(GoodsManager::Get(Goods::Gold), gold + 700);
+    // The message has moved into a row that showed an amount.
+    EXPECT_EQ(game.TextOf("Post2/tx_Count"), "");
+    EXPECT_EQ(game.TextOf("Post2/Get"), LanguageCsv::GetString("DELETE"));
+    game.Tap("Post2/Get");
+    game.WaitUntilGone("Post2");
+    game.Tap("Post4/Get");
+    game.WaitFor("PopupRewardBox");
+    EXPECT_EQ(PostManager::GetActivePost().size(), 1U);
+}
+
+TEST(Mail, APostExpiresWhileTheMailboxIsOpen) {
+    constexpr int kEnd = ServerProcess::kStartTime + 60;
+    Game game;
+    game.EnterLobbyAs(
+        {}, [](server::Account& account) { account.mailbox = {{.srl = 1, .title = "Soon gone", .endTs = kEnd}}; });
+    OpenMailbox(game);
+    EXPECT_TRUE(game.Shown("Post1"));
+    EXPECT_FALSE(game.Shown("postNone"));
+    game.WaitUntilGone("Post1", 62);
+    EXPECT_NEAR(SubUtil::GetServerTime(), kEnd, 1);
+    LookAt(game, "postNone", "mailbox-empty");
+}
+
+}  // namespace
+}  // namespace vorak
