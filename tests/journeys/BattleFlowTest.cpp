@@ -7,6 +7,7 @@
 #include "battle/units/PlayerUnit.h"
 #include "battle/units/StageSkillManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/ScenePainter.h"
 #include "engine/widgets/Image.h"
 #include "modes/explore/PlaySceneManager.h"
 #include "modes/explore/PopupRetry.h"
@@ -196,7 +197,7 @@ TEST_F(BattleFlow, TheRunsBoxesKeepTheirOrderAndSumTheirGold) {
     EXPECT_EQ(loot.CheckGoldReward(), 150);
 }
 
-TEST_F(BattleFlow, OneSeedGivesOneBattleAtAnyFrameRate) {
+TEST_F(BattleFlow, OneSeedGivesOneBattleAtAnyFrameRateDrawnOrNot) {
     const auto play = [this](int seed, float framesPerSecond) {
         game.frameSeconds = 1 / framesPerSecond;
         game.Enter({.stage = 5, .level = 3, .seed = seed});
@@ -212,6 +213,11 @@ TEST_F(BattleFlow, OneSeedGivesOneBattleAtAnyFrameRate) {
     EXPECT_GT(slow.size(), 20u);
     EXPECT_EQ(play(7, 60), slow);
     EXPECT_NE(play(8, 30), slow);
+
+    // Everything but the rasteriser, which would take minutes and knows nothing of the scene.
+    ScenePainter painter;
+    const Connection drawing = game.stepped.Connect([&](float /*seconds*/) { painter.PaintScene(); });
+    EXPECT_EQ(play(7, 30), slow);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 
-#include <random>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "platform/Settings.h"
 #include "player/PlayerManager.h"
 #include "player/PvPManager.h"
+#include "soak/Dice.h"
 #include "soak/Soak.h"
 #include "support/app/Duelist.h"
 #include "support/server/FrameClient.h"
@@ -26,20 +26,6 @@ namespace {
 
 // Each plays one match for each percent, which makes a thousand in all.
 constexpr int kPairs = 10;
-
-class Dice {
-public:
-    explicit Dice(unsigned seed) : engine_(seed) {}
-
-    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(engine_); }
-    template <class List>
-    auto OneOf(const List& list) {
-        return list.at(Between(0, static_cast<int>(list.size()) - 1));
-    }
-
-private:
-    std::mt19937 engine_;
-};
 
 // Stands between one client and both real-time servers, and passes their bytes on in late little pieces.
 class BadLine {

@@ -64,6 +64,7 @@ Routine SkillEffectUI::Passive_Deceit(PieceUse use) {
 void SkillEffectUI::CheckTraining(SkillData& drawn, PlayerUnit& user) {
     for (int row = 0; row < drawn.value.Rows(); ++row) {
         if (drawn.value.At(row, 0) != PieceId(PieceKind::Training, SkillTargetType::Self)) continue;
+        pieceStarted.Emit(SkillPieceData(drawn.value, row));
         if (drawn.ReduceCost(drawn.value.At(row, 1))) Cues::Glow(user.playerUI->ManaNode());
     }
 }

@@ -23,14 +23,15 @@ void SeedAccount(const BattleSetup& setup) {
     PlayerManager::currentDeck = 0;
 
     // The tower fights with the starters, whoever is in the squad.
-    PlayerManager::li_HaveCharacter.clear();
+    std::map<int, int> levels = setup.levels;
     for (const auto& ids : {deck.li_Character, starters}) {
-        for (const int id : ids) {
-            if (PlayerManager::FindCharacter(id)) continue;
-            const CharacterPtr fresh = CharacterData::Make(id);
-            PlayerManager::li_HaveCharacter.push_back(CharacterData::Make(id, std::max<int>(setup.level, fresh->level),
-                                                                          fresh->HaveAwaken() ? setup.awakenLevel : 0));
-        }
+        for (const int id : ids) levels.try_emplace(id, setup.level);
+    }
+    PlayerManager::li_HaveCharacter.clear();
+    for (const auto& [id, level] : levels) {
+        const CharacterPtr fresh = CharacterData::Make(id);
+        PlayerManager::li_HaveCharacter.push_back(
+            CharacterData::Make(id, std::max<int>(level, fresh->level), fresh->HaveAwaken() ? setup.awakenLevel : 0));
     }
 
     PlayerData& player = PlayerManager::playerData;

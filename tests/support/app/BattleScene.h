@@ -7,6 +7,7 @@
 //     EXPECT_TRUE(game.Won());
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "battle/flow/IngameManager.h"
@@ -26,6 +27,8 @@ struct BattleSetup {
     std::vector<int> squad = {};
     // Of every member, though none falls below the first level of its grade or is awakened without the gift.
     int level = 1;
+    // Owned heroes, in the squad or not, that have a level of their own.
+    std::map<int, int> levels = {};
     int awakenLevel = 0;
     int playerLevel = 1;
     int seed = 1;

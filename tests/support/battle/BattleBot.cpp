@@ -1,6 +1,7 @@
 #include "support/battle/BattleBot.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -66,6 +67,14 @@ MonsterUnit* Weakest(const MonsterUnitManager& monsters) {
     return *std::ranges::min_element(living, {}, [](const MonsterUnit* monster) { return int{monster->hp}; });
 }
 
+// The first member of the lowest grade; none once nobody is below the second highest.
+std::optional<std::ptrdiff_t> SlotToGiveUp() {
+    const CharacterList& squad = IngameManager::Instance().playerUnit->li_Character;
+    const auto lowest = std::ranges::min_element(squad, {}, [](const auto& member) { return member->tableData.grade; });
+    if ((*lowest)->tableData.grade >= CharacterData::kTopGrade - 1) return std::nullopt;
+    return lowest - squad.begin();
+}
+
 }  // namespace
 
 void BattleBot::PlayToEnd(float seconds) {
@@ -117,7 +126,7 @@ bool BattleBot::AnswerPopup() {
     if (name == "PopupStageEvent") {
         TakeOffer();
     } else if (name == "PopupCharacterChange") {
-        game_.Tap("PopupCharacterChange/CharacterContent");
+        game_.Tap(fmt::format("PopupCharacterChange/Squad/CharacterContent[{}]", *SlotToGiveUp()));
         game_.Tap("PopupCharacterChange/Change");
     } else if (name == "PopupLeaderChange") {
         game_.Tap("PopupLeaderChange/Change");
@@ -129,11 +138,12 @@ bool BattleBot::AnswerPopup() {
     return true;
 }
 
-// The last offer is a heal where there is one; the others are keepsakes.
+// The last offer is a heal where there is one; the others are keepsakes and, in the tower, heroes.
 void BattleBot::TakeOffer() {
     const std::vector<Node*>& offers = game_.WaitFor("PopupStageEvent/Offers/Content")->Children();
     const bool isHurt = IngameManager::Instance().playerUnit->IsHpAtMost(60);
-    Node* offer = isHurt ? offers.back() : offers.front();
+    const auto isWanted = [](Node* offer) { return !offer->Require("Recruit")->IsActive() || SlotToGiveUp(); };
+    Node* offer = isHurt ? offers.back() : *std::ranges::find_if(offers.begin(), offers.end() - 1, isWanted);
     Node* recruit = offer->Require("Recruit");
     game_.Tap(recruit->IsActive() ? recruit : offer);
 }

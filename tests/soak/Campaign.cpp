@@ -1,0 +1,128 @@
+#include "soak/Campaign.h"
+
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "player/CharacterData.h"
+#include "tables/Formulas.h"
+#include "tables/Tables.h"
+#include "tables/rewards/RewardRoll.h"
+
+namespace vorak {
+namespace {
+
+constexpr int kClearsADay = 20;
+constexpr int kDailyMission = 1001;
+constexpr int kClearStageTask = 1;
+constexpr int kPass = 1;
+constexpr std::size_t kSquadSize = 5;
+
+}  // namespace
+
+BattleSetup Campaign::Reach(int stage, int difficulty, int seed) {
+    Campaign play(seed);
+    for (const Leg& leg : kRoute) {
+        const bool isLast = leg.difficulty == difficulty && stage <= leg.LastStage();
+        for (int id = leg.FirstStage(); id <= (isLast ? stage - 1 : leg.LastStage()); ++id)
+            play.Clear(id, leg.difficulty);
+        if (isLast) break;
+    }
+
+    BattleSetup setup{.stage = stage,
+                      .difficulty = difficulty,
+                      .squad = play.StrongestFirst(),
+                      .playerLevel = play.playerLevel_,
+                      .seed = seed};
+    setup.squad.resize(kSquadSize);
+    for (const auto& [id, hero] : play.heroes_) setup.levels[id] = hero.level;
+    return setup;
+}
+
+Campaign::Campaign(int seed)
+    : dice_(seed), economy_(Json::parse(Files::Read(Paths::Assets() / "server/economy.json").value())) {
+    gold_ = economy_.at("startGold");
+    for (const int id : GetStarterIds()) heroes_[id] = {.level = 1};
+}
+
+void Campaign::Clear(int stage, int difficulty) {
+    if (++clears_ == 1) Open(economy_.at("firstMailBox"));
+    // The day's missions take half of its battles.
+    if (clears_ % kClearsADay == kClearsADay / 2) BeginDay();
+    GainPoints(StageClearPoint(stage, stage));
+    if (stage % kStagesOfARegion == 0)
+        Open(RegionRewardCsv::At(RegionCsv::At(stage).regionType).rewardId.at(difficulty));
+
+    if (difficulty == Difficulty::Normal) {
+        const std::vector<int> gifts = GlobalCsv::GetIntList("STAGE_CLEAR_REWARD_CONDITION");
+        if (const auto gift = std::ranges::find(gifts, stage); gift != gifts.end())
+            Open(GlobalCsv::GetIntList("STAGE_CLEAR_REWARD").at(gift - gifts.begin()));
+
+        // A chapter counts as done with its stage.
+        const auto* task = QuestCsv::FindFirst(
+            [stage](const auto& row) { return row.subType == kClearStageTask && row.value == stage; });
+        for (const auto& [id, quest] : QuestCsv::data) {
+            if (task && quest.type == task->type) Open(quest.gachaId);
+        }
+    }
+    LevelUp();
+}
+
+void Campaign::BeginDay() {
+    Open(EventAttendanceCsv::At(day_++ % static_cast<int>(EventAttendanceCsv::data.size()) + 1).gachaId);
+    for (const int chest : economy_.at("dailyChests")) Open(chest);
+    GainPoints(economy_.at("dailyMissions").get<int>() * MissionCsv::At(kDailyMission).rewardCount);
+}
+
+// The last row is the bonus chest, which repeats.
+void Campaign::GainPoints(int points) {
+    const IntGrid& steps = SeasonPassCsv::At(kPass).rewardInfo;
+    for (passPoints_ += points; passPoints_ >= steps.At(passStep_, SeasonPassCsv::kPoints);) {
+        passPoints_ -= steps.At(passStep_, SeasonPassCsv::kPoints);
+        Open(steps.At(passStep_, SeasonPassCsv::kNormalBox));
+        passStep_ = std::min(passStep_ + 1, steps.Rows() - 1);
+    }
+}
+
+void Campaign::Open(int box) {
+    for (const RewardData& reward :
+         RollRewardBox(box, 0, [this](int min, int max) { return dice_.Between(min, max - 1); })) {
+        if (reward.id == Goods::Gold) gold_ += reward.value;
+        if (RewardTypeOf(reward.id) != RewardType::Character) continue;
+        // The first card is the hero itself.
+        const Hero fresh{.level = CharacterData::Make(reward.id)->level, .cards = -1};
+        heroes_.try_emplace(reward.id, fresh).first->second.cards += reward.value;
+    }
+}
+
+void Campaign::LevelUp() {
+    for (const int id : StrongestFirst()) {
+        for (Hero& hero = heroes_.at(id); hero.level < CharacterLevelCsv::MAX_LEVEL; ++hero.level) {
+            const auto& step = CharacterLevelCsv::At(hero.level);
+            const int cards = CharacterLevelCsv::GetNextExp(CharacterCsv::At(id).grade, hero.level);
+            if (hero.cards < cards || gold_ < step.upgradeCost) break;
+            hero.cards -= cards;
+            gold_ -= step.upgradeCost;
+
+            const int before = playerLevel_;
+            int nextExp = PlayerLevelCsv::At(playerLevel_).nextExp;
+            PlayerLevelCsv::GetExpResult(step.upgradeGetExp, playerLevel_, playerExp_, nextExp);
+            if (playerLevel_ > before && EventLevelUpCsv::Exist(playerLevel_))
+                Open(EventLevelUpCsv::At(playerLevel_).normalGachaId);
+        }
+    }
+}
+
+std::vector<int> Campaign::StrongestFirst() const {
+    constexpr int kHpOfABlow = 7;
+    std::multimap<int, int, std::greater<>> byStrength;
+    for (const auto& [id, hero] : heroes_) {
+        const CharacterPtr stats = CharacterData::Make(id, hero.level);
+        byStrength.emplace(stats->hp + kHpOfABlow * (stats->atk + stats->def), id);
+    }
+    std::vector<int> ids;
+    for (const auto& [strength, id] : byStrength) ids.push_back(id);
+    return ids;
+}
+
+}  // namespace vorak
