@@ -186,7 +186,9 @@ Routine NetworkManager::Request() {
     } else if (response.status != kHttpOk) {
         SubUtil::LogError(fmt::format("HTTP WebServer Error : {0}", response.status));
     } else if (!response.Ok()) {
-        SubUtil::LogError("WebServer Error : " + response.error);
+        // Cut off on its way. The server keeps the answer under the transaction id, so asking again is safe.
+        Log::Warning("WebServer Error : " + response.error);
+        OfferRetry("NETWORK_SERVER_DELAY");
     } else {
         WebRequestSuccess(response.body);
     }

@@ -70,6 +70,16 @@ TEST_F(WebClient, TheSharedStateIsReadOnlyFromASuccess) {
     EXPECT_THAT(log.Take(), ElementsAre(R"(6001 {"type":"6001"})", "0 {}"));
 }
 
+TEST_F(WebClient, AnAnswerThatBreaksOffIsAskedForAgain) {
+    server.Serve("", {.body = "half of this arrives", .breaksOff = true});
+    Send();
+    ui.WaitFor("PopupCheck");
+    Return({{"a", 1}});
+    ui.Tap("PopupCheck/Close");
+    AwaitAnswer();
+    EXPECT_THAT(log.Take(), ElementsAre(R"(0 {"a":1})"));
+}
+
 TEST_F(WebClient, TimesOutAfterTenSecondsOfGameTimeAndRetriesTheSameTransaction) {
     Http::holdsClock = false;
     server.Serve("", {.body = "never finished", .stalls = true});

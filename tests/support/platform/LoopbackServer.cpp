@@ -37,11 +37,11 @@ void LoopbackServer::State::Answer(const httplib::Request& in, httplib::Response
     }
     const Reply reply = handler(request);
     out.status = reply.status;
-    if (!reply.stalls) return out.set_content(reply.body, "text/plain");
+    if (!reply.stalls && !reply.breaksOff) return out.set_content(reply.body, "text/plain");
 
-    const auto sendHalf = [this, body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
-        sink.write(body.data(), body.size() / 2);
-        closing.wait(false);
+    const auto sendHalf = [this, reply](std::size_t, std::size_t, httplib::DataSink& sink) {
+        sink.write(reply.body.data(), reply.body.size() / 2);
+        if (reply.stalls) closing.wait(false);
         return false;
     };
     out.set_content_provider(reply.body.size() + 1, "text/plain", sendHalf);

@@ -21,6 +21,7 @@ public:
         std::string body;
         int status = 200;
         bool stalls = false;  // sends half of the body, then nothing more
+        bool breaksOff = false;  // sends half of the body and hangs up
     };
     // Runs on one of the server's threads.
     using Handler = std::function<Reply(const Request&)>;
