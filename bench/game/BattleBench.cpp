@@ -63,6 +63,7 @@ void DrawnBattle(benchmark::State& state) {
             start = ThreadMilliseconds();
         });
         game.bot.PlayToEnd();
+        least.resize(frame);
     }
     std::ranges::sort(least);
     state.counters["median_ms"] = least.at(least.size() / 2);
@@ -71,7 +72,7 @@ void DrawnBattle(benchmark::State& state) {
     state.counters["first_run_busiest_ms"] = firstRunWorst;
     state.counters["draw_calls"] = static_cast<double>(drawCalls);
 }
-BENCHMARK(DrawnBattle)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(DrawnBattle)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace
 }  // namespace vorak

@@ -44,7 +44,7 @@ protected:
     // The median of `score` over runs with the squad that has come to that normal stage.
     int Median(GameMode mode, int region, int reached, const std::function<int()>& score) {
         std::vector<int> scores;
-        for (int seed = 0; seed < Sample(30); ++seed) {
+        for (int seed = 0; seed < Sample(50); ++seed) {
             BattleSetup setup = Campaign::Reach(reached, Difficulty::Normal, seed);
             setup.mode = mode;
             setup.stage = region;

@@ -16,7 +16,8 @@ namespace vorak::bake {
 namespace {
 
 constexpr double kScale = 1.5;
-constexpr int kPageSide = 2048;
+// Large enough for every atlas to be one page, since each change of page costs a draw call.
+constexpr int kPageSide = 4096;
 // Around every sprite, so that neighbours stay apart in the mipmaps too.
 constexpr int kMargin = 4;
 
@@ -115,7 +116,8 @@ void Bundle::Bake(const PictureReader& reader, const fs::path& baked, const std:
         pictures.push_back(reader.Read(source));
     }
     const fs::path indexFile = baked / (name + ".json");
-    const std::string fingerprint = Fingerprint(pictures, baker);
+    const std::string fingerprint =
+        Fingerprint(pictures, fmt::format("{} {} {} {}", baker, kScale, kPageSide, kMargin));
     if (IsFresh(indexFile, fingerprint)) return;
 
     std::vector<Tile> tiles;

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include "engine/core/Screen.h"
+#include "engine/text/Dilate.h"
 #include "engine/text/TextBlock.h"
 
 namespace vorak {
@@ -12,6 +13,8 @@ constexpr float kSameScale = 0.002f;
 constexpr float kMostStretch = 1.4f;
 // Clear pixels around a shape.
 constexpr int kMargin = 2;
+// In pixels.
+constexpr double kCurveTolerance = 0.2;
 
 bool IsSame(float a, float b) {
     return std::abs(a - b) <= kSameScale * a;
@@ -27,6 +30,34 @@ Rect InkOf(const TextBlock::Run& run, float unitsPerPangoUnit) {
 }
 
 }  // namespace
+
+struct TextRaster::Mask {
+    // Clear, and in whole pixels.
+    Mask(const Rect& ink, float margin)
+        : pixels{{std::floor(ink.min.x - margin), std::floor(ink.min.y - margin)},
+                 {std::ceil(ink.max.x + margin), std::ceil(ink.max.y + margin)}},
+          width(static_cast<int>(pixels.Size().x)),
+          height(static_cast<int>(pixels.Size().y)),
+          stride(cairo_format_stride_for_width(CAIRO_FORMAT_A8, width)),
+          opacity(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)) {}
+
+    // One that lies within this.
+    void Add(const Mask& other) {
+        const Vec2 offset = other.pixels.min - pixels.min;
+        for (std::ptrdiff_t y = 0; y < other.height; ++y) {
+            const auto from = other.opacity.begin() + y * other.stride;
+            const auto to = opacity.begin() + (y + static_cast<int>(offset.y)) * stride + static_cast<int>(offset.x);
+            std::transform(from, from + other.width, to, to, std::ranges::max);
+        }
+    }
+
+    // From the block's upper left corner, y down.
+    Rect pixels;
+    int width;
+    int height;
+    int stride;
+    std::vector<std::uint8_t> opacity;
+};
 
 void TextRaster::Draw(Painter& painter, Vec2 corner, const Paint& paint, Color outlineColor) {
     const Transform& toPixels = painter.ToPixels();
@@ -67,54 +98,62 @@ void TextRaster::Rasterise(float scale) {
     askedScale_ = scale;
     scale_ = std::min(scale, LabelAtlas::kLargestSide / longest);
     layers_.clear();
-    if (block_.Outline() > 0) AddLayer({.isOutline = true});
+    std::vector<std::pair<std::optional<Color>, Mask>> fills;
     std::vector<std::optional<Color>> done;
     for (const TextBlock::Run& run : block_.Runs()) {
-        if (std::ranges::find(done, run.color) == done.end()) AddLayer({.color = done.emplace_back(run.color)});
+        if (std::ranges::find(done, run.color) != done.end()) continue;
+        if (auto mask = Fill(done.emplace_back(run.color))) fills.emplace_back(run.color, std::move(*mask));
     }
+    if (block_.Outline() > 0 && !fills.empty()) {
+        Rect ink = fills.front().second.pixels;
+        for (const auto& [color, mask] : fills) ink = ink.Union(mask.pixels);
+        const float radius = block_.Outline() * scale_;
+        Mask outline(ink, std::ceil(radius));
+        for (const auto& [color, mask] : fills) outline.Add(mask);
+        Dilate(outline.opacity.data(), outline.width, outline.height, outline.stride, radius);
+        AddLayer({.isOutline = true}, outline);
+    }
+    for (const auto& [color, mask] : fills) AddLayer({.color = color}, mask);
 }
 
-void TextRaster::AddLayer(Layer layer) {
+std::optional<TextRaster::Mask> TextRaster::Fill(const std::optional<Color>& color) const {
     const float shrink = block_.FontSize() / TextBlock::kShapingSize;
     std::vector<const TextBlock::Run*> runs;
     Rect ink{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     for (const TextBlock::Run& run : block_.Runs()) {
-        if (!layer.isOutline && run.color != layer.color) continue;
+        if (run.color != color) continue;
         const Rect own = InkOf(run, shrink / PANGO_SCALE);
         if (own.IsEmpty()) continue;
         runs.push_back(&run);
         ink = ink.Union(own);
     }
-    if (runs.empty()) return;
+    if (runs.empty()) return std::nullopt;
 
-    const float margin = (layer.isOutline ? block_.Outline() * scale_ : 0) + kMargin;
-    const Vec2 from{std::floor(ink.min.x * scale_ - margin), std::floor(ink.min.y * scale_ - margin)};
-    const Vec2 to{std::ceil(ink.max.x * scale_ + margin), std::ceil(ink.max.y * scale_ + margin)};
-    const int width = static_cast<int>(to.x - from.x), height = static_cast<int>(to.y - from.y);
+    Mask mask({ink.min * scale_, ink.max * scale_}, kMargin);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_A8, width, height), cairo_surface_destroy);
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
+        cairo_image_surface_create_for_data(mask.opacity.data(), CAIRO_FORMAT_A8, mask.width, mask.height, mask.stride),
+        cairo_surface_destroy);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
 
     // As paths, since cairo would move each glyph to a whole pixel and space small text unevenly.
     cairo_t* cairo = cairo_create(surface.get());
-    cairo_translate(cairo, -from.x, -from.y);
+    cairo_set_tolerance(cairo, kCurveTolerance);
+    cairo_translate(cairo, -mask.pixels.min.x, -mask.pixels.min.y);
     cairo_scale(cairo, scale_ * shrink, scale_ * shrink);
     for (const TextBlock::Run* run : runs) {
         cairo_move_to(cairo, run->origin.x / shrink, run->origin.y / shrink);
         pango_cairo_glyph_string_path(cairo, run->glyphs->item->analysis.font, run->glyphs->glyphs);
     }
-    cairo_fill_preserve(cairo);
-    if (layer.isOutline) {
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cairo, 2 * block_.Outline() / shrink);
-        cairo_stroke(cairo);
-    }
+    cairo_fill(cairo);
     cairo_destroy(cairo);
-    cairo_surface_flush(surface.get());
+    cairo_surface_finish(surface.get());
+    return mask;
+}
 
+void TextRaster::AddLayer(Layer layer, const Mask& mask) {
+    const auto& [from, to] = mask.pixels;
     layer.area = {Vec2{from.x, -to.y} / scale_, Vec2{to.x, -from.y} / scale_};
-    layer.slot = LabelAtlas::Store(width, height, cairo_image_surface_get_data(surface.get()),
-                                   cairo_image_surface_get_stride(surface.get()));
+    layer.slot = LabelAtlas::Store(mask.width, mask.height, mask.opacity.data(), mask.stride);
     layer.slot.Use();
     layers_.push_back(std::move(layer));
 }

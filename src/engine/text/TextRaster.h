@@ -20,6 +20,7 @@ public:
     void Draw(Painter& painter, Vec2 corner, const Paint& paint, Color outlineColor);
 
 private:
+    struct Mask;
     struct Layer {
         bool isOutline = false;
         std::optional<Color> color;
@@ -30,7 +31,9 @@ private:
 
     void Refresh(float seenScale);
     void Rasterise(float scale);
-    void AddLayer(Layer layer);
+    // The glyphs of that colour; none when they leave no ink.
+    std::optional<Mask> Fill(const std::optional<Color>& color) const;
+    void AddLayer(Layer layer, const Mask& mask);
 
     const TextBlock& block_;
     std::vector<Layer> layers_;
