@@ -32,17 +32,17 @@ std::string LevelText(const CharacterData& character) {
     return IsMaxLevel(character) ? Colored(RosterColor::kGold, text) : text;
 }
 
+void ShowExp(const CharacterData& character, UISlider& gauge) {
+    if (IsMaxLevel(character)) return gauge.ShowMax();
+    gauge.ShowProgress(character.exp, character.nextExp);
+    if (character.exp < character.nextExp) return;
+    gauge.SetText(
+        fmt::format("{} / {}", Colored(RosterColor::kGold, std::to_string(character.exp)), character.nextExp));
+}
+
 void ShowExp(const CharacterData& character, UISlider& gauge, Node& readyMark) {
-    const bool isReady = !IsMaxLevel(character) && character.exp >= character.nextExp;
-    readyMark.SetActive(isReady);
-    if (IsMaxLevel(character)) {
-        gauge.SetText(MaxText());
-        gauge.SetFillAmount(1, 1);
-        return;
-    }
-    const std::string exp = std::to_string(character.exp);
-    gauge.SetText(fmt::format("{} / {}", isReady ? Colored(RosterColor::kGold, exp) : exp, character.nextExp));
-    gauge.SetFillAmount(static_cast<float>(character.exp), static_cast<float>(character.nextExp));
+    ShowExp(character, gauge);
+    readyMark.SetActive(!IsMaxLevel(character) && character.exp >= character.nextExp);
 }
 
 void ShowAwakenBadge(const CharacterData& character, Image& badge) {

@@ -27,6 +27,7 @@ bool IsMaxLevel(const CharacterData& character);
 bool IsFullyAwakened(const CharacterData& character);
 // Gold at the maximum.
 std::string LevelText(const CharacterData& character);
+void ShowExp(const CharacterData& character, UISlider& gauge);
 // `readyMark` is shown while the experience suffices for the next level.
 void ShowExp(const CharacterData& character, UISlider& gauge, Node& readyMark);
 // Hidden for a character that cannot be awakened.

@@ -1,7 +1,9 @@
+#include "foundation/SubUtil.h"
 #include "lobby/LobbySceneManager.h"
 #include "player/EventManager.h"
 #include "player/GoodsManager.h"
 #include "player/MissionManager.h"
+#include "player/PlayerManager.h"
 #include "player/SeasonManager.h"
 #include "support/app/Purchases.h"
 #include "tables/GlobalCsv.h"
@@ -144,6 +146,26 @@ TEST(Pass, AMissionEarnsPointsAndADailyChestOpensOnce) {
     EXPECT_EQ(game.TextOf("PopupSeasonPass/go_ProgressStepIcon"), std::to_string(season.step + 1));
     game.Tap("PopupSeasonPass/SeasonTab");
     EXPECT_TRUE(game.Shown(fmt::format("Tier{}/go_LastLine", int{season.step})));
+}
+
+TEST(Pass, TheSeasonsEndClosesThePassAndTheNextVisitShowsTheNewOne) {
+    Game game;
+    game.EnterLobbyAs({}, WithPass({.step = 2}));
+    OpenPass(game);
+    const int end = PlayerManager::timeInfo.seasonEndTs;
+    game.Server().AdvanceClock(end + 1 - game.Server().Now());
+    SubUtil::m_iDiffServerTime += end - SubUtil::GetServerTime();
+    game.WaitUntilGone("PopupSeasonPass");
+    EXPECT_EQ(game.TextOf("PopupCheck/lb_desc"), LanguageCsv::GetString("SEASON_PASS_END_TIME_DESC"));
+    // The lobby's clock makes up one day to a tick.
+    game.Run(30);
+    game.SettleLobby();
+
+    OpenPass(game);
+    EXPECT_EQ(season.seasonId, kFirstSeason + 1);
+    EXPECT_TRUE(game.Shown("Tier0/go_LastLine"));
+    game.Tap("PopupSeasonPass/ChangeSeason");
+    EXPECT_TRUE(game.Shown("Tier2/go_LastLine"));
 }
 
 TEST(Pass, LastSeasonsTiersAndBonusChestsCanStillBeClaimed) {

@@ -170,9 +170,12 @@ TEST(Shop, AStorePurchaseArrivesByMailWithItsFirstPurchaseBonus) {
     game.Tap("PopupProductInfo/Yes");
     game.Tap("PopupStorePayment/Pay");
     LookAt(game, "PopupBuyComplete", "purchase-complete");
-    game.Tap("PopupBuyComplete/Confirm");
-
     EXPECT_EQ(game.Accounts().Read(srl).mailbox.size(), mails + 2);
+    game.Tap("PopupBuyComplete/Post");
+    game.Tap(fmt::format("PopupPostBox/Post{}/Get", game.Accounts().Read(srl).mailbox.back().srl));
+    EXPECT_TRUE(game.RunUntil([] { return GoodsManager::Get(Goods::Ruby) > 0; }));
+    game.SettleLobby();
+
     EXPECT_THAT(DesktopAppStore::Pending(), IsEmpty());
     EXPECT_FALSE(game.Shown(Product(kHandfulOfRubies) + "/tx_FirstBonus"));
     game.Tap(Product(kHandfulOfRubies));

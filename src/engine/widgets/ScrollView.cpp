@@ -35,7 +35,8 @@ void ScrollView::Awake() {
 
 ScrollView::Travel ScrollView::TravelOn(int axis) const {
     const Rect view = content_->Parent()->LocalRect();
-    const float toLowEdge = (content_->LocalPosition() - content_->AnchoredPosition() + content_->LocalRect().min)[axis];
+    const float toLowEdge =
+        (content_->LocalPosition() - content_->AnchoredPosition() + content_->LocalRect().min)[axis];
     const float atZero = view.min[axis] - toLowEdge;
     const float atOne = view.max[axis] - content_->Size()[axis] - toLowEdge;
     if (atOne < atZero) return {atZero, atOne};
@@ -62,6 +63,12 @@ void ScrollView::SetPosition(int axis, float normalized) {
     const float start = axis == 0 ? 0 : 1;
     MoveTo(axis, travel.Clamp(Lerp(travel.atZero, travel.atOne, std::isfinite(normalized) ? normalized : start)));
     velocity[axis] = 0;
+}
+
+void ScrollView::ScrollPast(float height) {
+    GetNode()->Arrange();
+    const auto [atZero, atOne] = TravelOn(1);
+    SetVerticalPosition(atOne < atZero ? 1 - height / (atZero - atOne) : 1);
 }
 
 void ScrollView::CenterOn(const Node* target) {
@@ -105,7 +112,9 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     }
 }
 
-void ScrollView::OnEndDrag(const PointerEvent& /*event*/) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEvent& /*event*/) {
+    dragging_ = false;
+}
 
 bool ScrollView::OnWheel(float notches) {
     // A view without inertia is a pager, which moves by whole pages only.

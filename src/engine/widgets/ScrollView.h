@@ -19,6 +19,8 @@ public:
     void SetNormalizedPosition(Vec2 position);
     void SetHorizontalPosition(float position) { SetPosition(0, position); }
     void SetVerticalPosition(float position) { SetPosition(1, position); }
+    // Scrolls so that the top `height` units of the content are out of view, as far as its end allows.
+    void ScrollPast(float height);
     // Scrolls so that `target`, which lies in the content, is as near the middle as the ends allow.
     void CenterOn(const Node* target);
     bool IsDragging() const { return dragging_; }

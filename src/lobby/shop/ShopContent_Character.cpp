@@ -6,6 +6,7 @@
 #include "foundation/SubUtil.h"
 #include "net/endpoints/ShopEndpoints.h"
 #include "player/RewardManager.h"
+#include "roster/CharacterLooks.h"
 #include "tables/text/LanguageCsv.h"
 #include "ui/PublicFunction.h"
 #include "ui/character/PlayerCharacter.h"
@@ -19,7 +20,7 @@ constexpr int kLastFeaturedPiece = 39999;
 constexpr int kNoChance = -1;
 
 std::string Highlight(const std::string& text) {
-    return "<color=#FFAE00>" + text + "</color>";
+    return Colored(RosterColor::kGold, text);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "foundation/SubUtil.h"
 #include "player/PlayerManager.h"
 #include "player/RewardManager.h"
-#include "tables/characters/CharacterLevelCsv.h"
+#include "roster/CharacterLooks.h"
 #include "tables/text/LanguageCsv.h"
 #include "ui/PublicFunction.h"
 #include "ui/rewards/PopupProductInfo.h"
@@ -18,7 +18,6 @@ namespace vorak {
 namespace {
 
 constexpr std::array kGradeColors{"FFFFFF", "28A0FF", "C88CFF", "FFE600"};
-constexpr int kLegendGrade = 4;
 
 }  // namespace
 
@@ -61,14 +60,10 @@ void ShopContent_Daily::SetCharacter(int characterId) {
     tx_Name->SetText(RewardManager::GetRewardName(characterId));
     sp_MainBG->SetColor(PublicFunction::GetHexColor(kGradeColors.at(grade - 1)));
     sp_BG->SetSprite(fmt::format("character_content_bg_{0}", grade));
-    go_GradeLine->SetActive(grade == kLegendGrade);
+    go_GradeLine->SetActive(grade == CharacterData::kTopGrade);
     sp_Thumbnail->SetSprite("Character_Atlas/" + hero->tableData.skinName);
     tx_Count->SetText(fmt::format("x{0}", int{data_daily->rewardCount}));
-
-    if (hero->level >= CharacterLevelCsv::MAX_LEVEL) return sl_Exp->ShowMax();
-    sl_Exp->ShowProgress(hero->exp, hero->nextExp);
-    if (hero->exp >= hero->nextExp)
-        sl_Exp->SetText(fmt::format("<color=#FFAE00>{0}</color> / {1}", int{hero->exp}, int{hero->nextExp}));
+    ShowExp(*hero, *sl_Exp);
 }
 
 void ShopContent_Daily::SetGoods(int goodsId) {

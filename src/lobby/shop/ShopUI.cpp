@@ -95,8 +95,7 @@ void ShopUI::MoveScroll(int tabType) {
 void ShopUI::CalcHeight(int tabType) {
     float above = 0;
     for (int tab = 0; tab < tabType; ++tab) above += li_Tab.at(tab).GetHeight(vl_Main->gap.y);
-    const float travel = vl_Main->GetNode()->Size().y - sc_Main->GetNode()->Size().y;
-    sc_Main->SetVerticalPosition(travel > 0 ? std::max(0.f, 1 - above / travel) : 1);
+    sc_Main->ScrollPast(above);
 }
 
 void ShopUI::Refresh() {

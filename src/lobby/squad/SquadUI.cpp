@@ -145,8 +145,7 @@ void SquadUI::SetScroll_HaveCharacter() {
         if (block == tr_UnLockSquad->Parent()) break;
         above += block->Size().y + content->As<Layout>()->gap.y;
     }
-    const float travel = content->Size().y - sc_Main->GetNode()->Size().y;
-    RepositionScroll(travel > 0 ? std::max(0.f, 1 - above / travel) : 1);
+    sc_Main->ScrollPast(above);
 }
 
 void SquadUI::ShowStatChangeText(const Status& change) const {
