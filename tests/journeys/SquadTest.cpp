@@ -94,6 +94,27 @@ TEST_F(SquadJourney, LevelUpIsPreviewedConfirmedAndPaidFor) {
     }
 }
 
+TEST_F(SquadJourney, AHerosLevelUpCanRaiseTheAccountWhichIsAnnouncedOnce) {
+    game.EnterLobbyAs({.level = 1, .gold = 9000}, [](server::Account& account) {
+        account.exp = 19;  // one short of level 2
+        account.characters[kRowan] = {.level = 1, .exp = 9999};
+    });
+    game.Tap("BottomBar/Squad");
+    Open(kRowan);
+    const auto levelUpTo = [&](int level) {
+        game.Tap("PopupCharacterInfo/Right");
+        game.Tap("PopupCharacterInfo/Right");
+        ASSERT_TRUE(game.RunUntil([&] { return Cell(kRowan).data->level == level; }));
+        game.Run(3);
+    };
+
+    levelUpTo(2);
+    EXPECT_EQ(game.TextOf("TopBar/tx_Level"), "2");
+    game.Tap("PopupLevelUp/Close");
+    levelUpTo(3);
+    EXPECT_EQ(Game::OpenPopups(), Popups{"PopupCharacterInfo"});
+}
+
 TEST_F(SquadJourney, AwakeningCostsGoodsAndStopsAtTheNextLevelCondition) {
     Enter({.level = 5, .gold = 9000, .runes = 9},
           {{kVesper, {.level = 8}}, {kAurelia, {.level = 20, .awakenLevel = 3}}});
