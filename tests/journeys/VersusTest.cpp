@@ -4,7 +4,6 @@
 
 #include "battle/flow/hand/SkillSelectUI.h"
 #include "battle/units/PlayerUnit.h"
-#include "modes/pvp/PopupPvPRule.h"
 #include "modes/pvp/battle/PvPSceneManager.h"
 #include "platform/Files.h"
 #include "player/DungeonManager.h"
@@ -138,7 +137,8 @@ TEST_F(Versus, TheTimerEndsAnIdleTurn) {
 TEST_F(Versus, ABeginnerMeetsTheComputer) {
     const int cat = Duelist::Register(world, "Cat", 0);
     Duelist game(world, "Cat");
-    PopupPvPRule::Instance().Show();
+    OpenSurvival(game);
+    game.Tap("PopupSurvival/Rules");
     game.Run(0.5f);
     game.Screenshot("pvp_rules");
     game.Tap("PopupPvPRule/Close");

@@ -4,6 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "foundation/Format.h"
 #include "foundation/SubUtil.h"
+#include "modes/pvp/PopupBattlefield.h"
 #include "modes/pvp/PvPRankIcon.h"
 #include "net/AnswerEvents.h"
 #include "player/PlayerManager.h"
@@ -47,8 +48,8 @@ void BattlefieldOfSkill::RefreshTimer() {
     tx_Timer->SetText(SubUtil::GetRemainTimeString(PlayerManager::timeInfo.dailyEndTs, true));
 }
 
-void BattlefieldOfSkill::ShowRules(bool /*isError*/) {}
+void BattlefieldOfSkill::ShowRules(bool isError) { PopupBattlefieldRule::Instance().Show(isError); }
 
-void BattlefieldOfSkill::Open() {}
+void BattlefieldOfSkill::Open() { PopupBattlefield::Instance().Show(); }
 
 }  // namespace vorak

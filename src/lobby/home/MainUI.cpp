@@ -12,8 +12,10 @@
 #include "lobby/notices/PopupNoticeBanner.h"
 #include "lobby/pass/PopupSeasonPass.h"
 #include "lobby/squad/DeckPreset.h"
+#include "lobby/arena/PopupGuide.h"
 #include "modes/explore/PopupStageRanking.h"
 #include "modes/explore/PopupWorldMap.h"
+#include "modes/pvp/PopupSurvival.h"
 #include "modes/pvp/PvPRankIcon.h"
 #include "net/AnswerEvents.h"
 #include "net/endpoints/PvPEndpoints.h"
@@ -311,6 +313,8 @@ void MainUI::OnClick_Survival() {
         const int stageToClear = GlobalCsv::GetInt("PVP_OPEN_STAGE") - 1;
         return PopupCheck::Instance().Show(LanguageCsv::GetString("PVP_OPEN_ERROR_DESC", stageToClear), true);
     }
+    const auto open = [] { PopupSurvival::Instance().Show(); };
+    PopupGuide::WasRead(PopupGuide::Type::PvP) ? open() : PopupGuide::Instance().Show(PopupGuide::Type::PvP, open);
 }
 
 void MainUI::OnClick_StaminaRefill() {

@@ -74,6 +74,19 @@ int Duelist::Register(Installation& installation, const std::string& name, int w
     return srl;
 }
 
+void OpenSurvival(Game& game) {
+    game.Tap("BottomBar/Main");
+    game.Tap("MainUI/Survival");
+    while (game.Shown("PopupGuide")) game.Tap("PopupGuide/Next");
+    game.WaitFor("PopupSurvival");
+}
+
+void OpenBattlefield(Game& game) {
+    game.Tap("BottomBar/Arena");
+    game.Tap("ArenaUI/Battlefield");
+    game.WaitFor("PopupBattlefield");
+}
+
 Duelist::Duelist(Installation& installation, const std::string& name) : Game(installation) {
     Preferences::SetInt("channelType", ChannelType::Guest);
     Preferences::SetString("channelId", "id-" + name);
@@ -83,8 +96,6 @@ Duelist::Duelist(Installation& installation, const std::string& name) : Game(ins
     });
     TapStart();
     SettleLobby();
-    NetPvPRegionInfo::Request();
-    WaitUntilGone("PopupLoading");
 }
 
 PvPSceneManager* Duelist::Manager() {
@@ -103,8 +114,12 @@ void Duelist::WatchBattle() {
 }
 
 void Duelist::Seek(Mode mode) {
-    const auto search = [mode] { PopupPvPMatching::Instance().Show(mode); };
-    mode == Mode::Survival ? NetSurvivalEnter::Request(search) : NetBattlefieldEnter::Request(search);
+    const std::string lobby = mode == Mode::Survival ? "PopupSurvival" : "PopupBattlefield";
+    if (!Shown(lobby)) {
+        SettleLobby();
+        mode == Mode::Survival ? OpenSurvival(*this) : OpenBattlefield(*this);
+    }
+    Tap(lobby + "/Match");
     WaitFor("PopupPvPMatching");
 }
 

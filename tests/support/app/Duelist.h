@@ -55,4 +55,8 @@ private:
     Connection stepped_;
 };
 
+// From the lobby, by taps.
+void OpenSurvival(Game& game);
+void OpenBattlefield(Game& game);
+
 }  // namespace vorak

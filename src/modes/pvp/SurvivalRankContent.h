@@ -1,0 +1,32 @@
+// One step of the trophy road: its rank, how far the current and the best trophies reach into it, and its reward box.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "tables/pvp/PvPRankCsv.h"
+
+namespace vorak {
+
+class RewardContent_Arrow;
+class UISlider;
+
+class SurvivalRankContent : public Component {
+public:
+    void SetData(const PvPRankCsv::Data& row);
+    void Refresh();
+    bool CanClaim() const;
+
+    PvPRankCsv::Data data;
+    UISlider* sl_Current = nullptr;
+    UISlider* sl_Top = nullptr;
+
+protected:
+    void Awake() override;
+
+private:
+    void OnClick_Content();
+
+    RewardContent_Arrow* go_RewardContent = nullptr;
+    Node* go_CurrentGetEffect = nullptr;
+};
+
+}  // namespace vorak

@@ -1,0 +1,110 @@
+// The lobbies of survival and of the battlefield, and their rewards.
+#include "player/GoodsManager.h"
+#include "player/PlayerManager.h"
+#include "player/PvPManager.h"
+#include "support/app/Duelist.h"
+#include "tables/GlobalCsv.h"
+#include "tables/text/LanguageCsv.h"
+
+namespace vorak {
+namespace {
+
+// Taps a reward box and the button of its list of contents, and opens what comes.
+void Claim(Game& game, const std::string& box, const std::string& lobby) {
+    game.Tap(box);
+    game.Tap("PopupProductInfo/Yes");
+    game.Run(0.5f);
+    for (int taps = 0; Game::OpenPopups().back() != lobby && taps < 60; ++taps) {
+        game.Shown("PopupRewardBoxResult") ? game.PressKey(Key::Back) : game.TapAt({});
+        game.Run(0.5f);
+    }
+}
+
+TEST(Ladder, TheTrophyRoadPaysInOrderAndOnlyWhatWasReached) {
+    Game game;
+    game.EnterLobbyAs({.stagesCleared = 8, .trophies = 100}, [](server::Account& account) { account.survival.topTrophies = 160; });
+    OpenSurvival(game);
+    game.Run(0.5f);
+    game.Screenshot("survival");
+    const int first = PlayerManager::playerSurvivalData.lastReward;
+    const auto box = [](int id) { return fmt::format("PopupSurvival/SurvivalRankContent[{}]/Reward", id - 1); };
+
+    for (const int tooFar : {first + 1, first + 5}) Claim(game, box(tooFar), "PopupSurvival");
+    EXPECT_EQ(PlayerManager::playerSurvivalData.lastReward, first);
+    Claim(game, box(first), "PopupSurvival");
+    Claim(game, box(first + 1), "PopupSurvival");
+    EXPECT_EQ(PlayerManager::playerSurvivalData.lastReward, first + 2);
+    game.Screenshot("survival-claimed");
+}
+
+TEST(Ladder, AMatchNeedsACurrentMonsterAndATicket) {
+    Game game;
+    game.EnterLobbyAs({.stagesCleared = 8, .rubies = 500, .tickets = 0});
+    OpenSurvival(game);
+    PvPManager::pvpMonsterRefreshTime = 0;
+    game.Tap("PopupSurvival/Match");
+    game.WaitFor("PopupCheck");
+    EXPECT_EQ(game.TextOf("PopupCheck/lb_desc"), LanguageCsv::GetString("PVP_MONSTER_ROTATION"));
+    game.Tap("PopupCheck/Close");
+
+    game.Tap("PopupSurvival/Match");
+    game.Tap("PopupRefill/Ruby");
+    game.WaitUntilGone("PopupSurvival/go_TicketBuy");
+    EXPECT_EQ(GoodsManager::Get(Goods::Ruby), 500 - GlobalCsv::GetInt("TICKET_RECOVER_FEE"));
+}
+
+TEST(Ladder, TheDaysWinsAndPointsAreCashedIn) {
+    Installation installation;
+    const SeededPlayer player{.stagesCleared = 8, .rubies = 500, .trophies = 100};
+    // The server begins the account's day at its first login.
+    ChildRun firstLogin([&] {
+        Game game(installation);
+        const int srl = game.SaveLoginOf(player);
+        game.WaitFor("go_Start");
+        game.Accounts().Edit(srl, [](server::Account& account) {
+            account.day.deeds[server::Deed::WinSurvival] = GlobalCsv::GetInt("PVP_WIN_BONUS_COUNT");
+            account.day.battlefieldPoints = 2 * GlobalCsv::GetInt("BATTLEFIELD_REWARD_POINT") + 5;
+            account.day.battlefieldBoxes = GlobalCsv::GetInt("BATTLEFIELD_REWARD_MAX") - 1;
+            account.battlefieldBoxesTowardSpecial = GlobalCsv::GetInt("BATTLEFIELD_SPECAIL_REWARD_NEED_OPEN") - 1;
+        });
+    });
+    ASSERT_TRUE(firstLogin.Succeeded());
+    Game game(installation);
+    game.TapStart();
+    game.SettleLobby();
+
+    OpenSurvival(game);
+    game.Tap("PopupSurvival/DailyWin");
+    game.WaitUntilGone("PopupSurvival/sp_DailyWinRewardBG");
+    EXPECT_EQ(GoodsManager::Get(Goods::Ruby), 500 + GlobalCsv::GetInt("PVP_WIN_BONUS_RUBY"));
+    game.Tap("PopupSurvival/Close");
+
+    OpenBattlefield(game);
+    const PlayerBattlefieldData& record = PlayerManager::playerBattlefieldData;
+    for (int tries = 0; tries < 2; ++tries) Claim(game, "PopupBattlefield/rewardBox", "PopupBattlefield");
+    EXPECT_EQ(game.TextOf("PopupBattlefield/tx_RewardCount"), "1") << "the second is beyond the daily maximum";
+    game.Run(3);
+    game.Screenshot("battlefield");
+    Claim(game, "PopupBattlefield/specialRewardBox", "PopupBattlefield");
+    EXPECT_EQ(record.totalBuyCount, 0);
+
+    game.Tap("PopupBattlefield/go_ResetCountButton");
+    game.Run(0.5f);
+    game.Screenshot("battlefield-reset");
+    game.Tap("PopupRefill/Ruby");
+    game.WaitUntilGone("PopupBattlefield/go_ResetCountButton");
+    EXPECT_EQ(record.buyCount, 0);
+}
+
+TEST(Ladder, ALockedBattlefieldShowsItsRules) {
+    Game game;
+    game.EnterLobbyAs({.stagesCleared = 8});
+    game.Tap("BottomBar/Arena");
+    game.Tap("ArenaUI/Battlefield");
+    game.WaitFor("PopupBattlefieldRule/tx_Error");
+    game.Run(0.5f);
+    game.Screenshot("battlefield-rules");
+}
+
+}  // namespace
+}  // namespace vorak
