@@ -16,8 +16,8 @@ namespace vorak::bake {
 namespace {
 
 constexpr double kScale = 1.5;
-// Large enough for every atlas to be one page, since each change of page costs a draw call.
-constexpr int kPageSide = 4096;
+// Larger pages would save draw calls, but the first frame would wait longer for its page to be decoded.
+constexpr int kPageSide = 2048;
 // Around every sprite, so that neighbours stay apart in the mipmaps too.
 constexpr int kMargin = 4;
 
