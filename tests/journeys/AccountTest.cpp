@@ -1,3 +1,4 @@
+#include "foundation/BuildSetting.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "player/OptionManager.h"
@@ -92,6 +93,18 @@ TEST(Account, TheLinksOpenInTheBrowser) {
     game.Tap("PopupOption/Credits");
     Shoot(game, "credits");
     EXPECT_THAT(Game::OpenPopups(), testing::ElementsAre("PopupCredit"));
+}
+
+TEST(Account, TheDebugSwitchHoldsThroughTheBootThatItStarts) {
+    Game game;
+    game.EnterLobbyAs({});
+    BuildSetting::isUseDebugButton = true;
+    OpenOptions(game);
+    Shoot(game, "options-debug");
+    game.Tap("PopupOption/go_CheatButton");
+    game.WaitForScene(SceneType::Login);
+    game.TapStart();
+    EXPECT_TRUE(BuildSetting::isUseDebugMode);
 }
 
 TEST(Account, LoggingOutKeepsTheAccountAndDeletingItDoesNot) {

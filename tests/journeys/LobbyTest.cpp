@@ -4,6 +4,7 @@
 #include "lobby/notices/PopupLevelUp.h"
 #include "lobby/notices/PopupNoticeBanner.h"
 #include "platform/WallClock.h"
+#include "player/GoodsManager.h"
 #include "player/PlayerManager.h"
 #include "support/app/Game.h"
 #include "tables/GlobalCsv.h"
@@ -80,6 +81,38 @@ TEST(Lobby, StaminaAndTicketsAreRefilledFromTheHomePage) {
     game.Run(2.5f);
     const int fees = GlobalCsv::GetInt("STAMINA_RECOVER_FEE") + GlobalCsv::GetInt("TICKET_RECOVER_FEE");
     EXPECT_EQ(game.TextOf("TopBar/Ruby/Label"), std::to_string(500 - fees));
+}
+
+TEST(Lobby, AnAdvertisementRefillsStaminaForNothing) {
+    Game game;
+    game.EnterLobbyAs({.rubies = 500, .stamina = 3},
+                      [](server::Account& account) { account.staminaRecoverTs = ServerProcess::kStartTime + 100; });
+    game.Tap("MainUI/Stamina/Buy");
+    game.Tap("PopupRefill/Ad");
+    game.WatchAdvertisement();
+    EXPECT_TRUE(game.RunUntil([] { return GoodsManager::Get(Goods::Stamina) > 3; }, 3));
+    game.Run(0.5f);
+    EXPECT_EQ(GoodsManager::Get(Goods::Ruby), 500);
+    EXPECT_THAT(Game::OpenPopups(), IsEmpty());
+}
+
+TEST(Lobby, TheLevelGaugeClimbsOnceHoweverManyStarsArrive) {
+    Game game;
+    game.EnterLobbyAs({.level = 3});
+    PlayerData& player = PlayerManager::playerData;
+    player.level_before = 2;
+    player.exp_before = 0;
+    player.exp = 1;
+    LobbySceneManager& lobby = LobbySceneManager::Instance();
+    lobby.RefreshLevel_Anim();
+    game.Step(2);
+    EXPECT_EQ(game.TextOf("TopBar/tx_Level"), "2");
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            lobby.RefreshLevel_Anim();
+            return game.TextOf("TopBar/tx_Level") == "3";
+        },
+        5));
 }
 
 TEST(Lobby, TheDailyWinBonusFliesInOnceAndComesBackAtMidnight) {

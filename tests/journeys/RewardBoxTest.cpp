@@ -2,6 +2,7 @@
 #include "player/DungeonManager.h"
 #include "player/GoodsManager.h"
 #include "player/PlayerManager.h"
+#include "player/SeasonManager.h"
 #include "support/app/Game.h"
 #include "ui/SceneLoadManager.h"
 #include "ui/rewards/PopupRewardBox.h"
@@ -105,6 +106,39 @@ TEST(RewardBox, AnArrivalCutShortByABannerStillShowsTheGoldHeld) {
     game.Tap("PopupNoticeBanner/bannerImage");
     game.Step(2);
     EXPECT_EQ(game.TextOf("TopBar/Gold/Label"), "3,000");
+}
+
+TEST(RewardBox, ABattlesSeasonPointsFillTheGaugePastATier) {
+    Game game;
+    game.EnterLobbyAs({});
+    SeasonData& season = SeasonManager::seasonData;
+    season.step_before = 0;
+    season.point_before = 1;
+    season.step = 1;
+    season.point = 2;
+    ReturnFromBattleWith(game, {{RewardType::Goods, Goods::Point, season.CalcGetPoint()}}, 0);
+    EXPECT_EQ(game.TextOf("MainUI/tx_Tier"), "1");
+    EXPECT_EQ(game.TextOf("sl_SeasonProgress"), fmt::format("1 / {}", season.GetCurrentNextPoint(true)));
+
+    game.Run(6);
+    EXPECT_EQ(game.TextOf("MainUI/tx_Tier"), "2");
+    EXPECT_EQ(game.TextOf("sl_SeasonProgress"), fmt::format("2 / {}", season.GetCurrentNextPoint(false)));
+}
+
+TEST(RewardBox, ACaveResultOpensItsPopupInPlaceOfAnyOtherNews) {
+    using enum DungeonManager::CaveRewardCheck;
+    Game game;
+    game.EnterLobbyAs({.level = 20, .gold = 3000},
+                      [](server::Account& account) { account.registeredAt = ServerProcess::kStartTime - 2 * 86400; });
+    for (const auto& [state, popup] : {std::pair{OpenCave, "PopupCave"}, {OpenPost, "PopupPostBox"}}) {
+        DungeonManager::isCaveClearState = state;
+        ReturnFromBattleWith(game, {{RewardType::Goods, Goods::Gold, 2000}}, 1000);
+        game.WaitFor(popup);
+        game.Run(1);
+        EXPECT_THAT(Game::OpenPopups(), ElementsAre(popup));
+        EXPECT_EQ(DungeonManager::isCaveClearState, None);
+        EXPECT_EQ(game.TextOf("TopBar/Gold/Label"), "3,000");
+    }
 }
 
 TEST(RewardBox, ATracksNodeIsClaimableOnlyWhenReachedAndNextInLine) {
