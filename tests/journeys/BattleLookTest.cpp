@@ -159,6 +159,23 @@ TEST(BattleLook, EveryMonsterOfAFullWaveCanBeAimedAtInAnyWindow) {
     }
 }
 
+TEST(BattleLook, EveryRegionStagesItsBossAndItsBlows) {
+    BattleScene game;
+    for (const int stage : {10, 20, 30, 40}) {
+        const std::string name = Format("battle_region_{0}", stage / 10);
+        game.Enter({.stage = stage, .level = 10, .playerLevel = 30, .waves = {RegionCsv::At(stage).wave.back()}});
+        game.bot.AwaitCardPhase();
+        game.Run(1);
+        game.Screenshot(name);
+
+        const int hp = game.Player().hp;
+        game.bot.isPassive = true;
+        game.bot.PlayUntil([&] { return game.Player().hp < hp; });
+        game.Run(0.12f);
+        game.Screenshot(name + "_blow");
+    }
+}
+
 TEST(BattleLook, AnIntentionShowsItsTwoFirstKindsAndItsHits) {
     BattleScene game;
     game.Enter({});
