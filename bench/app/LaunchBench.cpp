@@ -54,7 +54,7 @@ Figures Tour() {
     const Connection drawing = game.stepped.Connect([&](float) {
         if (++frame % 20 == 0) game.GetDisplay().Draw();
     });
-    game.SaveLoginOf({.level = 10, .stagesCleared = 19});
+    game.SaveLoginOf({.level = 10, .stagesCleared = 17});
     game.WaitFor("go_Start");
     const double title = Mebibytes("VmRSS:");
 

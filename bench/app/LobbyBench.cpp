@@ -46,7 +46,7 @@ Figures Lobby() {
     Game game;
     FrameMeter meter(game);
     Figures figures;
-    game.SaveLoginOf({.level = 10, .stagesCleared = 19, .gold = 9000, .rubies = 900, .trophies = 100});
+    game.SaveLoginOf({.level = 10, .stagesCleared = 17, .gold = 9000, .rubies = 900, .trophies = 100});
     game.WaitFor("go_Start");
     figures["to_lobby_ms"] = Work(meter.Measure([&] { game.TapStart(); }));
     game.SettleLobby();

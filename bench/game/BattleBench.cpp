@@ -1,10 +1,10 @@
 // What a battle costs. Targets: undrawn, at least 300 times faster than real time; drawn, at most 2 ms of CPU outside
 // the rasteriser and 60 draw calls in the busiest frame.
 #include <algorithm>
-#include <ctime>
 
 #include <benchmark/benchmark.h>
 
+#include "../ThreadClock.h"
 #include "engine/render/ScenePainter.h"
 #include "support/app/BattleScene.h"
 
@@ -19,12 +19,6 @@ const BattleSetup kBusyBattle{.stage = 40,
                               .awakenLevel = 3,
                               .playerLevel = 30,
                               .waves = {382, 391, 403}};
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 void UndrawnBattle(benchmark::State& state) {
     BattleScene game;
