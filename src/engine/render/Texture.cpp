@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "platform/Log.h"
 
@@ -13,6 +14,8 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr double kIdleSeconds = 2;
+// Pictures are baked at 1.5 pixels a unit. A window with half of that never shows the other three quarters of them.
+constexpr float kHalfSizeSuffices = 0.76f;
 // The baker leaves margins for this many halvings.
 constexpr int kDeepestMipmap = 2;
 constexpr float kMipmapBias = -0.4f;
@@ -29,6 +32,17 @@ Surface Decode(const std::filesystem::path& file) {
     return image;
 }
 
+Surface Halve(Surface image) {
+    Surface half(SDL_CreateRGBSurfaceWithFormat(0, (image->w + 1) / 2, (image->h + 1) / 2, 32, SDL_PIXELFORMAT_RGBA32),
+                 SDL_FreeSurface);
+    return half && SDL_SoftStretchLinear(image.get(), nullptr, half.get(), nullptr) == 0 ? std::move(half)
+                                                                                         : std::move(image);
+}
+
+bool WindowIsSmall() {
+    return Screen::PixelsPerUnit() <= kHalfSizeSuffices;
+}
+
 void Desaturate(SDL_Surface& image) {
     for (SDL_Color& pixel : std::span(static_cast<SDL_Color*>(image.pixels), image.h * image.pitch / 4)) {
         pixel.r = pixel.g = pixel.b = static_cast<Uint8>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
@@ -42,13 +56,13 @@ SDL_Texture* Create(int width, int height) {
 }
 
 // SDL has no mipmaps, and without them a picture drawn at a third of its size turns ragged.
-void AddMipmaps(SDL_Texture* texture) {
+void AddMipmaps(SDL_Texture* texture, int deepest) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
     const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
     const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
     if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(deepest));
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
     generate(GL_TEXTURE_2D);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -85,6 +99,10 @@ void Texture::WriteMask(int x, int y, int width, int height, const std::uint8_t*
 
 SDL_Texture* Texture::Use(bool grey) {
     lastUse_ = Time::RealNow();
+    if (halved_ && !WindowIsSmall()) {
+        Release();
+        halved_ = false;
+    }
     SDL_Texture*& texture = grey ? grey_ : plain_;
     if (texture || broken_ || !renderer) return texture;
     texture = HasColours() ? Load(grey) : Create(width_, height_);
@@ -98,12 +116,14 @@ SDL_Texture* Texture::Use(bool grey) {
 }
 
 SDL_Texture* Texture::Load(bool grey) {
-    const Surface image = Decode(file_);
+    Surface image = Decode(file_);
+    if (!plain_ && !grey_) halved_ = WindowIsSmall();
+    if (image && halved_) image = Halve(std::move(image));
     SDL_Texture* texture = image ? Create(image->w, image->h) : nullptr;
     if (!texture) return nullptr;
     if (grey) Desaturate(*image);
     SDL_UpdateTexture(texture, nullptr, image->pixels, image->pitch);
-    AddMipmaps(texture);
+    AddMipmaps(texture, halved_ ? kDeepestMipmap - 1 : kDeepestMipmap);
     return texture;
 }
 

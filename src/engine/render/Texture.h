@@ -45,6 +45,7 @@ private:
     SDL_Texture* plain_ = nullptr;
     SDL_Texture* grey_ = nullptr;
     double lastUse_ = 0;
+    bool halved_ = false;
     bool broken_ = false;
 };
 
