@@ -23,7 +23,6 @@
 #include "player/ShopManager.h"
 #include "tables/text/LanguageCsv.h"
 #include "ui/SceneLoadManager.h"
-#include "ui/TutorialSteps.h"
 #include "ui/popups/PopupCheck.h"
 #include "ui/popups/PopupLoading.h"
 #include "ui/popups/PopupYesNo.h"
@@ -196,7 +195,6 @@ Routine NetworkManager::Request() {
 
 void NetworkManager::OfferRetry(const std::string& textKey) {
     webRequestsData->req.Disconnect();
-    if (TutorialSteps::isTutorialPlaying) tutorialInterrupted.Emit();
     HideLoading();
 
     const auto retry = [this] { RetryRequest(); };
@@ -210,7 +208,6 @@ void NetworkManager::OfferRetry(const std::string& textKey) {
 
 void NetworkManager::RetryRequest() {
     ++webRequestsData->retryCount;
-    if (TutorialSteps::isTutorialPlaying) tutorialResumed.Emit();
     BeginAttempt();
 }
 

@@ -29,10 +29,6 @@ public:
     // The game's page in the store that this build is sold in.
     static void OpenStorePage();
 
-    // During the tutorial: a retry popup is about to ask the player, and the player has chosen to retry.
-    static inline Signal<> tutorialInterrupted;
-    static inline Signal<> tutorialResumed;
-
     std::string serverDomain;
     // Empty until the first login, and never cleared.
     std::string sessionId;

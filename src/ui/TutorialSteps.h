@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 #include "platform/Signal.h"
 
@@ -85,6 +86,7 @@ public:
     // For an action that completes any of several steps: at most one of them advances.
     static bool Next(std::initializer_list<TutorialStep> checkSteps);
     static bool IsAt(TutorialStep checkStep) { return isTutorialPlaying && step == checkStep; }
+    static std::string_view NameOf(TutorialStep named);
 
     static inline bool isTutorialPlaying = false;
     static inline TutorialStep step = TutorialStep::Start;

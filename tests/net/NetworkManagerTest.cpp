@@ -10,7 +10,6 @@
 #include "support/net/WebClientTest.h"
 #include "tables/text/LanguageCsv.h"
 #include "ui/SceneLoadManager.h"
-#include "ui/TutorialSteps.h"
 #include "ui/popups/PopupCheck.h"
 
 namespace vorak {
@@ -116,19 +115,15 @@ TEST_F(WebClient, TheFourthFailureAndThenEveryThirdOffersToQuit) {
     EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
-TEST_F(WebClient, TheTutorialStepsAsideWhileARetryIsOffered) {
-    TutorialSteps::isTutorialPlaying = true;
-    log.Watch(NetworkManager::tutorialInterrupted, "aside");
-    log.Watch(NetworkManager::tutorialResumed, "back");
-    NetworkManager::Instance().serverDomain = "http://127.0.0.1:1/";
-    Send();
-    ui.WaitFor("PopupCheck");
-    EXPECT_EQ(Message(), LanguageCsv::GetString("NETWORK_SERVER_DELAY"));
+NetworkManager::Instance().serverDomain = "http://127.0.0.1:1/";
+Send();
+ui.WaitFor("PopupCheck");
+EXPECT_EQ(Message(), LanguageCsv::GetString("NETWORK_SERVER_DELAY"));
 
-    NetworkManager::Instance().serverDomain = server.Url("/");
-    ui.Tap("PopupCheck/Close");
-    AwaitAnswer();
-    EXPECT_THAT(log.Take(), ElementsAre("aside", "back", "0 {}"));
+NetworkManager::Instance().serverDomain = server.Url("/");
+ui.Tap("PopupCheck/Close");
+AwaitAnswer();
+EXPECT_THAT(log.Take(), ElementsAre("0 {}"));
 }
 
 struct CentralCase {

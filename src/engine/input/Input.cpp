@@ -48,7 +48,9 @@ bool Covers(const Node& node, Vec2 position) {
     return inverse && node.LocalRect().Contains(inverse->Apply(position));
 }
 
-bool LetsPointerThrough(const Node& node) { return node.traits.fade && !node.traits.fade->interactive; }
+bool LetsPointerThrough(const Node& node) {
+    return node.traits.fade && !node.traits.fade->interactive;
+}
 
 Node* HitWithin(Node& node, Vec2 position) {
     const bool covers = Covers(node, position);
@@ -75,6 +77,7 @@ Node* DragTarget(Node* node, Vec2 direction) {
     for (; node; node = node->Parent()) {
         const auto handlers = HandlersOf<DragHandler>(node);
         if (!handlers.empty() && std::ranges::all_of(handlers, wants)) return node;
+        if (node->traits.canvas) break;
     }
     return nullptr;
 }
@@ -131,6 +134,7 @@ void Wheel(Vec2 position, float notches) {
         for (DragHandler* handler : HandlersOf<DragHandler>(node)) {
             if (handler->OnWheel(notches)) return;
         }
+        if (node->traits.canvas) return;
     }
 }
 
@@ -167,15 +171,25 @@ void Input::QueueComposition(std::string text) {
     state.queue.emplace_back([text = std::move(text)] { textComposed.Emit(text); });
 }
 
-Vec2 Input::PointerPosition() { return state.pointer.position; }
+Vec2 Input::PointerPosition() {
+    return state.pointer.position;
+}
 
-bool Input::IsPointerHeld() { return state.held; }
+bool Input::IsPointerHeld() {
+    return state.held;
+}
 
-bool Input::PointerWentDown() { return state.wentDown; }
+bool Input::PointerWentDown() {
+    return state.wentDown;
+}
 
-bool Input::PointerWentUp() { return state.wentUp; }
+bool Input::PointerWentUp() {
+    return state.wentUp;
+}
 
-bool Input::KeyWentDown(Key key) { return std::ranges::find(state.keys, key) != state.keys.end(); }
+bool Input::KeyWentDown(Key key) {
+    return std::ranges::find(state.keys, key) != state.keys.end();
+}
 
 Node* Input::HitTest(Vec2 position) {
     const auto layers = Scene::Layers();
@@ -193,6 +207,8 @@ void Input::Deliver() {
     for (const auto& event : std::exchange(state.queue, {})) Log::Guard("an input event", event);
 }
 
-void Input::Reset() { state = {}; }
+void Input::Reset() {
+    state = {};
+}
 
 }  // namespace vorak

@@ -2,7 +2,8 @@
 // start of the next frame.
 //
 // The pointer hits the top-most shown node that handles presses or drags or has `blocksPointer` set. A press goes to
-// the nearest PressHandlers at or above it, a drag to the nearest DragHandlers that want its direction.
+// the nearest PressHandlers at or above it, a drag to the nearest DragHandlers that want its direction and lie
+// on its layer.
 #pragma once
 
 #include <string>

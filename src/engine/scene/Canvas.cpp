@@ -15,13 +15,27 @@ VORAK_COMPONENT(Canvas);
 VORAK_COMPONENT(FadeGroup);
 VORAK_COMPONENT(Mask);
 
-Camera* Camera::Main() { return mainCamera; }
+Camera* Camera::Main() {
+    return mainCamera;
+}
 
-void Camera::OnAttach() { mainCamera = this; }
+void Camera::OnAttach() {
+    mainCamera = this;
+}
 
-Vec2 Canvas::ViewOffset() const { return camera_ ? -camera_->GetNode()->LocalPosition() : Vec2{}; }
+Vec2 Canvas::ViewOffset() const {
+    return camera_ ? -camera_->GetNode()->LocalPosition() : Vec2{};
+}
 
-void Canvas::OnAttach() { GetNode()->traits.canvas = this; }
+void Canvas::SetGuest(Node* guest) {
+    if (guest_) guest_->traits.canvas = nullptr;
+    guest_ = guest;
+    if (guest) guest->traits.canvas = this;
+}
+
+void Canvas::OnAttach() {
+    GetNode()->traits.canvas = this;
+}
 
 void Canvas::Configure(const Attributes& attributes) {
     order = attributes.GetInt("order", order);
@@ -32,13 +46,17 @@ void Canvas::Awake() {
     if (followsMainCamera_) SetCamera(Camera::Main());
 }
 
-void FadeGroup::OnAttach() { GetNode()->traits.fade = this; }
+void FadeGroup::OnAttach() {
+    GetNode()->traits.fade = this;
+}
 
 void FadeGroup::Configure(const Attributes& attributes) {
     alpha = attributes.GetFloat("alpha", alpha);
     interactive = attributes.GetBool("interactive", interactive);
 }
 
-void Mask::OnAttach() { GetNode()->traits.mask = this; }
+void Mask::OnAttach() {
+    GetNode()->traits.mask = this;
+}
 
 }  // namespace vorak

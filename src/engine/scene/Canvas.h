@@ -22,6 +22,9 @@ public:
     void SetCamera(Camera* camera) { camera_ = camera; }
     // What to add to canvas positions when drawing this layer.
     Vec2 ViewOffset() const;
+    // Draws and hit-tests `guest` on this layer, while it keeps its place in the tree and in its parent's layout. The
+    // previous guest goes back; null takes no new one. A guest has no canvas of its own.
+    void SetGuest(Node* guest);
 
     int order = 0;
 
@@ -29,9 +32,11 @@ protected:
     void OnAttach() override;
     void Configure(const Attributes& attributes) override;
     void Awake() override;
+    void OnDestroy() override { SetGuest(nullptr); }
 
 private:
     Ref<Camera> camera_;
+    Ref<Node> guest_;
     bool followsMainCamera_ = false;
 };
 
