@@ -28,6 +28,8 @@ protected:
 
     // Eve asks first, so she is the host. Returns when the game has introduced itself to her.
     FrameClient Meet() {
+        // Its lobby tells the game which monster set to ask for.
+        if (!game.Shown("PopupSurvival")) OpenSurvival(game);
         ApiClient web(ApiClient::OverHttp(world.server.WebPort()));
         web.LogIn("id-Eve");
         web.Call("play/pvp/start");

@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "player/ShopManager.h"
 #include "services/Warnings.h"
+#include "tables/text/LanguageCsv.h"
 
 namespace vorak {
 namespace {
@@ -39,6 +40,12 @@ void PopupNoticeBanner::Show(NoticeBannerPtr banner) {
     bannerImage->SetSprite(data->texture);
     tx_Timer->SetActive(!data->isHideEndTs && data->endTs != 0);
     if (tx_Timer->IsActive()) tx_Timer->SetText(SubUtil::GetRemainTimeString(data->endTs, true));
+
+    // One picture serves every language, so the words for where a tap leads are ours.
+    const std::string captionKey = "BANNER_LINK_" + data->deepLink;
+    const bool hasCaption = LanguageCsv::ContainsKey(captionKey);
+    Bind("Caption")->SetActive(hasCaption);
+    if (hasCaption) Bind<Text>("Caption/Title")->SetText(LanguageCsv::GetString(captionKey));
 }
 
 void PopupNoticeBanner::OnClick_DeepLink() {
