@@ -110,7 +110,7 @@ TEST_F(DishonestRival, LeavingAtTheLastMomentClosesTheSpinner) {
     game.AwaitShown("PopupLoading");
     relay.Close();
     game.AwaitShown("PopupCheck");
-    EXPECT_THAT(Game::OpenPopups(), testing::ElementsAre("PopupCheck"));
+    EXPECT_THAT(Game::OpenPopups(), testing::ElementsAre("PopupSurvival", "PopupCheck"));
 }
 
 TEST_F(DishonestRival, IllegalMovesAreReportedAndNotPlayed) {
