@@ -27,6 +27,7 @@ public:
     void MoveMain() { MoveTo(kMain); }
     void MoveArena() { MoveTo(kArena); }
     void MoveClan() { MoveTo(kClan); }
+    void OnClick_Info();
     int CurrentPage() const { return currentButtonIndex; }
 
     void RefreshName();
@@ -77,7 +78,6 @@ private:
     void RefreshPostDot();
     void ShowLevel(int level, int exp, int nextExp);
     void OnClick_Menu();
-    void OnClick_Info();
     void OnClick_Goods(int shopTab);
 
     void ShowAmountsBeforeBattle();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "lobby/arena/PopupGuide.h"
-#include "net/endpoints/ClaimEndpoints.h"
 #include "player/ArenaManager.h"
 #include "player/GoodsManager.h"
 #include "player/PostManager.h"
@@ -132,12 +131,12 @@ TEST(ArenaTest, ASeasonEndsAndItsResultShowsOnce) {
     game.OpenMode("Hall");
     EXPECT_EQ(game.TextOf("PopupArenaSeasonResult/tx_Rank"), LanguageCsv::GetString("OUT_OF_RANK"));
     game.Look("season_result_open_tier");
-    game.PressKey(Key::Back);
+    game.Tap("PopupArenaSeasonResult/OpenPostBox");
 
     const auto mails = PostManager::GetActivePost();
     const auto mail = std::ranges::find(mails, PostType::TowerReward, &PostData::type);
     ASSERT_NE(mail, mails.end());
-    NetPostGet::Request((*mail)->srl, nullptr, {});
+    game.Tap(Format("PopupPostBox/Post{0}/Get", (*mail)->srl));
     game.WaitFor("PopupRewardBox");
     EXPECT_FALSE(game.Shown("ArenaUI/Tower/go_RemainReward"));
     EXPECT_TRUE(game.Shown("ArenaUI/Hall/go_RemainReward"));

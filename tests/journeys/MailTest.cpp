@@ -26,7 +26,7 @@ TEST(Mail, PostsAreReadClaimedAndDeleted) {
              .desc = "#MAIL_PURCHASE_DESC",
              .rewardId = Goods::Gold,
              .rewardCount = 700},
-            {.srl = 2, .title = "#1 fan", .desc = "Thanks for {0} playing"},
+            {.srl = 2, .title = "#1 fan", .desc = "Thanks for playing"},
             {.srl = 3,
              .type = static_cast<int>(PostType::HallReward),
              .title = "#MAIL_HALL_TITLE",
@@ -49,7 +49,7 @@ TEST(Mail, PostsAreReadClaimedAndDeleted) {
     EXPECT_EQ(game.TextOf("Post1/tx_Title"), LanguageCsv::GetString("MAIL_PURCHASE_TITLE"));
     EXPECT_EQ(game.TextOf("Post1/tx_RemainTime"), "");
     EXPECT_EQ(game.TextOf("Post2/tx_Title"), "#1 fan");
-    EXPECT_EQ(game.TextOf("Post2/tx_Desc"), "Thanks for {0} playing");
+    EXPECT_EQ(game.TextOf("Post2/tx_Desc"), "Thanks for playing");
     EXPECT_EQ(game.TextOf("Post3/tx_Desc"), LanguageCsv::GetString("MAIL_HALL_DESC", 3, 12));
 
     game.Tap("Post1/Info");

@@ -12,8 +12,6 @@
 namespace vorak {
 namespace {
 
-using testing::ElementsAre;
-
 constexpr int kFirstSeason = 1;
 constexpr int kLastTier = 30;
 constexpr int kSeasonSeconds = 28 * 24 * 3600;
@@ -29,16 +27,6 @@ void OpenPass(Game& game) {
     game.Tap("MainUI/SeasonPass");
     game.WaitFor("PopupSeasonPass");
     game.Run(0.5f);
-}
-
-// Until the reward has flown to its counter, or its box has been closed.
-void AwaitReward(Game& game) {
-    const auto isCovered = [] { return Game::OpenPopups().back() != "PopupSeasonPass"; };
-    for (int tries = 0; tries < 40 && game.RunUntil(isCovered, 2); ++tries) {
-        game.Run(1);
-        if (isCovered()) game.PressKey(Key::Back);
-    }
-    ASSERT_THAT(Game::OpenPopups(), ElementsAre("PopupSeasonPass"));
 }
 
 TEST(Pass, TiersAreClaimedInOrderAndOnlyWhenEarned) {
@@ -61,7 +49,7 @@ TEST(Pass, TiersAreClaimedInOrderAndOnlyWhenEarned) {
     EXPECT_EQ(season.normalRewardStep, 0);
 
     Take(game, "PopupSeasonPass/Tier0/Normal");
-    AwaitReward(game);
+    AwaitReward(game, "PopupSeasonPass");
     EXPECT_EQ(season.normalRewardStep, 1);
     EXPECT_TRUE(game.Shown("Tier1/Normal/go_Get"));
     game.Tap("PopupSeasonPass/Tier0/Normal");
@@ -111,7 +99,7 @@ TEST(Pass, BothPassesAreBoughtInTheShopAndThenLeaveIt) {
     LookAt(game, "PopupSeasonPass", "pass-premium");
     EXPECT_EQ(LobbySceneManager::Instance().CurrentPage(), LobbySceneManager::kMain);
     Take(game, "PopupSeasonPass/Tier0/Premium");
-    AwaitReward(game);
+    AwaitReward(game, "PopupSeasonPass");
     EXPECT_EQ(season.premiumRewardStep, 1);
     game.Tap("PopupSeasonPass/Close");
 
@@ -122,6 +110,11 @@ TEST(Pass, BothPassesAreBoughtInTheShopAndThenLeaveIt) {
     game.Tap("PopupBuyPass/Yes");
     game.Tap("PopupStorePayment/Pay");
     ASSERT_TRUE(game.RunUntil([] { return EventManager::levelUpData.isBuy; }));
+    LookAt(game, "PopupEvent/LevelPass", "event-level-premium");
+    EXPECT_FALSE(game.Shown("PopupEvent/GoShop"));
+    EXPECT_EQ(game.TextOf("LevelPassTab/Badge"), "8");
+    Take(game, "PopupEvent/Tier2/Premium");
+    EXPECT_TRUE(game.RunUntil([] { return EventManager::levelUpData.premiumRewardStep == 3; }));
     EXPECT_FALSE(game.Shown("ShopUI/Passes"));
 }
 
@@ -136,7 +129,7 @@ TEST(Pass, AMissionEarnsPointsAndADailyChestOpensOnce) {
     LookAt(game, "PopupSeasonPass", "pass-missions");
 
     game.Tap("PopupSeasonPass/DailyReward1");
-    AwaitReward(game);
+    AwaitReward(game, "PopupSeasonPass");
     EXPECT_FALSE(MissionManager::li_DailyReward.at(0).hasReward);
     EXPECT_TRUE(game.Shown("DailyReward1/go_Block"));
 
@@ -179,14 +172,14 @@ TEST(Pass, LastSeasonsTiersAndBonusChestsCanStillBeClaimed) {
     EXPECT_EQ(game.TextOf("PopupSeasonPass/sl_Progress"), "50 / 200");
 
     Take(game, fmt::format("Tier{}/Normal", kLastTier - 1));
-    AwaitReward(game);
+    AwaitReward(game, "PopupSeasonPass");
     EXPECT_EQ(previous.value().normalRewardStep, kLastTier);
     EXPECT_EQ(season.normalRewardStep, 0);
     game.Screenshot("pass-last-season");
 
     for (int tap = 0; tap < 2; ++tap) {
         game.Tap("PopupSeasonPass/go_lastReward");
-        AwaitReward(game);
+        AwaitReward(game, "PopupSeasonPass");
         EXPECT_EQ(previous.value().point, 50);
     }
     EXPECT_EQ(game.TextOf("PopupSeasonPass/tx_LastRewardCount"), "0");

@@ -181,6 +181,13 @@ TEST(Shop, AStorePurchaseArrivesByMailWithItsFirstPurchaseBonus) {
     game.Tap(Product(kHandfulOfRubies));
     game.WaitFor("PopupProductInfo");
     EXPECT_FALSE(game.Shown("PopupProductInfo/tx_FirstBuyDesc"));
+
+    game.Tap("PopupProductInfo/Yes");
+    game.Tap("PopupStorePayment/Pay");
+    game.Tap("PopupBuyComplete/Post");
+    const int rubies = GoodsManager::Get(Goods::Ruby);
+    game.Tap(fmt::format("PopupPostBox/Post{}/Get", game.Accounts().Read(srl).lastMailSrl));
+    EXPECT_TRUE(game.RunUntil([rubies] { return GoodsManager::Get(Goods::Ruby) > rubies; }));
 }
 
 // The parameter: whether the server had booked the purchase when the game died.

@@ -9,8 +9,12 @@
 #include "engine/widgets/Text.h"
 #include "foundation/SubUtil.h"
 #include "lobby/LobbySceneManager.h"
+#include "lobby/arena/PopupGuide.h"
+#include "lobby/events/PopupEvent.h"
 #include "lobby/notices/PopupNoticeBanner.h"
 #include "lobby/pass/PopupSeasonPass.h"
+#include "lobby/quests/PopupQuest.h"
+#include "lobby/quests/PopupRuneQuest.h"
 #include "lobby/squad/DeckPreset.h"
 #include "lobby/arena/PopupGuide.h"
 #include "modes/explore/PopupStageRanking.h"
@@ -143,6 +147,10 @@ void MainUI::ListenToStores() {
     Listen(AnswerEvents::seasonPassChanged, [this] { RefreshSeasonPass(); });
     Listen(NetSurvivalGetReward::succeeded, [this] { RefreshSurvival(); });
     Listen(NetSurvivalGetDailyReward::succeeded, [this] { RefreshDailyWin(); });
+    Listen(NetMarketBuy::levelPassBought, [] {
+        LobbySceneManager::Instance().MoveMain();
+        PopupEvent::Instance().Show(EventManager::Type::LevelUp);
+    });
     Listen(NetMarketBuy::newUserPackageBought, [this] { RefreshNewUserPackage(); });
 }
 
@@ -295,10 +303,12 @@ void MainUI::OnClick_Mission() {
 
 void MainUI::OnClick_Event() {
     PlayTouchSound();
+    PopupEvent::Instance().Show(EventManager::Type::RubyConsume);
 }
 
 void MainUI::OnClick_LevelUpEvent() {
     PlayTouchSound();
+    PopupEvent::Instance().Show(EventManager::Type::LevelUp);
 }
 
 void MainUI::OnClick_Dungeon() {
@@ -351,10 +361,14 @@ void MainUI::OnClick_RankInfo() {
 void MainUI::OnClick_Quest() {
     PlayTouchSound();
     LobbySceneManager::Instance().SetActiveQuestBlock(false);
+    PopupQuest::Instance().Show();
 }
 
 void MainUI::OnClick_RuneQuest() {
     PlayTouchSound();
+    const auto open = [] { PopupRuneQuest::Instance().Show(); };
+    if (PopupGuide::WasRead(PopupGuide::Type::Rune)) return open();
+    PopupGuide::Instance().Show(PopupGuide::Type::Rune, open);
 }
 
 void MainUI::OnClick_NewUserPackage() {

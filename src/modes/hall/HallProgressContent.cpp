@@ -1,63 +1,14 @@
 #include "modes/hall/HallProgressContent.h"
 
 #include "engine/templates/Templates.h"
-#include "engine/widgets/Text.h"
 #include "net/endpoints/ArenaEndpoints.h"
-#include "player/ArenaManager.h"
-#include "tables/text/LanguageCsv.h"
-#include "ui/SoundManager.h"
-#include "ui/effects/MoveTextManager.h"
-#include "ui/rewards/PopupProductInfo.h"
-#include "ui/rewards/RewardContent_Arrow.h"
-#include "ui/widgets/Gauges.h"
 
 namespace vorak {
-namespace {
-
-constexpr int kOpenEnd = -1;
-constexpr float kSmallRewardScale = 0.8f;
-
-}  // namespace
 
 VORAK_COMPONENT(HallProgressContent);
 
-void HallProgressContent::Awake() {
-    tx_Next = Bind<Text>("tx_Next");
-    sl_Current = Bind<UISlider>("sl_Current");
-    go_RewardContent = Bind<RewardContent_Arrow>("Reward");
-}
-
-void HallProgressContent::SetData(const ProgressRewardData& data) {
-    tableData = data;
-    tx_Next->SetText(data.max == kOpenEnd ? "" : std::to_string(data.max));
-    go_RewardContent->SetActive(data.gachaId != 0);
-    if (data.gachaId == 0) return;
-    go_RewardContent->SetData(data.gachaId, [this] { OnClick_Reward(); }, RewardContent_Arrow::kPointer);
-    go_RewardContent->GetNode()->SetScale(data.isBig ? 1 : kSmallRewardScale);
-}
-
-void HallProgressContent::Refresh() {
-    value = ArenaManager::hall.myRank.score_total;
-    step = ArenaManager::hall.missionStep;
-    go_RewardContent->SetState(tableData.min, value, tableData.id, step);
-    if (tableData.min > value || tableData.max == kOpenEnd) return sl_Current->SetFillAmount(0, 1);
-    sl_Current->SetFillAmount(static_cast<float>(value - tableData.min),
-                              static_cast<float>(tableData.max - tableData.min));
-}
-
-void HallProgressContent::OnClick_Reward() {
-    PlayTouchSound();
-    if (tableData.min <= value && tableData.id < step) return;
-    PopupProductInfo::Instance().Show(tableData.gachaId, WhileAlive([this] { ClaimReward(); }));
-}
-
-void HallProgressContent::ClaimReward() {
-    if (tableData.min <= value && tableData.id == step) {
-        Node* reward = go_RewardContent->GetNode();
-        return NetHallMissionRewardGet::Request(reward, reward->WorldPosition());
-    }
-    MoveTextManager::Instance().ShowUpText_Notice(
-        LanguageCsv::GetString(tableData.min > value ? "HALL_ERROR_NEED_DAMAGE" : "ERROR_REMAIN_REWARD"));
+void HallProgressContent::Claim(Node* parent, Vec2 start) const {
+    NetHallMissionRewardGet::Request(parent, start);
 }
 
 }  // namespace vorak

@@ -1,35 +1,15 @@
-// One tier of the hall's reward track, "Arena/HallProgress": its box, and the stretch of damage up to the next tier.
+// One tier of the hall's reward track, which counts the season's total damage: "Arena/HallProgress".
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "player/EventManager.h"
+#include "modes/shared/ProgressContent.h"
 
 namespace vorak {
 
-class RewardContent_Arrow;
-class Text;
-class UISlider;
-
-class HallProgressContent : public Component {
-public:
-    void SetData(const ProgressRewardData& data);
-    void Refresh();
-    void OnClick_Reward();
-
-    ProgressRewardData tableData;
-    UISlider* sl_Current = nullptr;
-
-protected:
-    void Awake() override;
-
+class HallProgressContent : public ProgressContent {
 private:
-    void ClaimReward();
-
-    // The season's total damage and the next tier to claim, at the last refresh.
-    int value = 0;
-    int step = 0;
-    Text* tx_Next = nullptr;
-    RewardContent_Arrow* go_RewardContent = nullptr;
+    std::string AmountText(int amount) const override { return std::to_string(amount); }
+    const char* UnreachedKey() const override { return "HALL_ERROR_NEED_DAMAGE"; }
+    void Claim(Node* parent, Vec2 start) const override;
 };
 
 }  // namespace vorak

@@ -39,7 +39,7 @@ void PopupHall::Refresh() {
     const HallData& hall = ArenaManager::hall;
     sp_Monster->SetSprite(SpriteManager::Instance().LoadTexture("Monster", ArenaManager::hallMonsterData.resName));
     tx_StageInfo->SetText(LanguageCsv::GetString(Format("HALL_{0}", hall.seasonData.regionId)));
-    for (HallProgressContent* tier : li_Content) tier->Refresh();
+    for (HallProgressContent* tier : li_Content) tier->Refresh(hall.myRank.score_total, hall.missionStep);
     ctr_Ranking->Init(hall.li_Rank);
     myRanking->UpdateContent(hall.myRank);
     RefreshMyReward();
@@ -56,20 +56,10 @@ void PopupHall::RefreshMyReward() {
 }
 
 Routine PopupHall::DelayRefresh() {
-    if (li_Content.empty()) co_return;
-    const int total = ArenaManager::hall.myRank.score_total;
-    const std::size_t last = li_Content.size() - 1;
-    std::size_t current = 0;
-    while (current < last && li_Content.at(current).tableData.max <= total) ++current;
-
     co_await NextFrame();
-    // The window may still be scaled to nothing, so the marker hangs on the gauge and not at a world position.
-    UISlider* gauge = li_Content.at(current).sl_Current;
-    gauge->GetEdgePosition();
-    tr_CurrentScore->SetParent(gauge->GetNode()->Require("EdgePos"), Keep::Local);
-    tr_CurrentScore->SetLocalPosition({});
+    const int total = ArenaManager::hall.myRank.score_total;
     tx_CurrentScore->SetText(std::to_string(total));
-    sc_Rect->SetHorizontalPosition(last == 0 ? 0 : static_cast<float>(current) / static_cast<float>(last));
+    sc_Rect->SetHorizontalPosition(ProgressContent::PlaceMarker(li_Content, total, tr_CurrentScore));
 }
 
 std::string PopupHallRule::GetLockText() const {

@@ -25,34 +25,37 @@ enum MissionType {
 };
 
 const std::map<Deed, int> kMissionTypeOfDeed = {
-    {Deed::LevelUpCharacter, kLevelUpCharacters}, {Deed::BuyInShop, kBuyInShop}, {Deed::EnterTower, kEnterArena},
-    {Deed::EnterCave, kEnterArena},               {Deed::EnterHall, kEnterArena}, {Deed::VisitDay, kVisitDays},
+    {Deed::LevelUpCharacter, kLevelUpCharacters},
+    {Deed::BuyInShop, kBuyInShop},
+    {Deed::EnterTower, kEnterArena},
+    {Deed::EnterCave, kEnterArena},
+    {Deed::EnterHall, kEnterArena},
+    {Deed::VisitDay, kVisitDays},
 };
 
-// The quest tasks that measure a state. The others count deeds.
-enum QuestTask {
-    kFinishChapter = 0,
-    kClearNormalStage = 1,
-    kReachTrophies = 8,
-    kReachLevel = 9,
-    kClearHardStage = 17,
-    kClearVeryHardStage = 18,
-    kReachWinStreak = 19,
-    kReachTowerFloor = 22,
+const std::map<QuestTask, Deed> kDeedOfQuestTask = {
+    {QuestTask::LevelUpCharacter, Deed::LevelUpCharacter},
+    {QuestTask::BuyDailyOffer, Deed::BuyDailyOffer},
+    {QuestTask::ClaimMission, Deed::ClaimMission},
+    {QuestTask::ClaimPassReward, Deed::ClaimPassReward},
+    {QuestTask::PlaySurvival, Deed::PlaySurvival},
+    {QuestTask::WinSurvival, Deed::WinSurvival},
+    {QuestTask::ClaimWinBonus, Deed::ClaimWinBonus},
+    {QuestTask::EnterTower, Deed::EnterTower},
+    {QuestTask::ClearCave, Deed::ClearCave},
+    {QuestTask::ClaimTrophyReward, Deed::ClaimTrophyReward},
+    {QuestTask::EnterHall, Deed::EnterHall},
+    {QuestTask::OpenDailyChest, Deed::OpenDailyChest},
+    {QuestTask::RefreshDailyOffers, Deed::RefreshDailyOffers},
+    {QuestTask::ClaimRegionReward, Deed::ClaimRegionReward},
+    {QuestTask::AwakenCharacter, Deed::AwakenCharacter},
+    {QuestTask::PlayBattlefield, Deed::PlayBattlefield},
 };
 
-const std::map<int, Deed> kDeedOfQuestTask = {
-    {2, Deed::LevelUpCharacter},    {3, Deed::BuyDailyOffer},      {4, Deed::ClaimMission},
-    {5, Deed::ClaimPassReward},     {6, Deed::PlaySurvival},       {7, Deed::WinSurvival},
-    {10, Deed::ClaimWinBonus},      {11, Deed::EnterTower},        {12, Deed::ClearCave},
-    {13, Deed::ClaimTrophyReward},  {14, Deed::EnterHall},         {15, Deed::OpenDailyChest},
-    {16, Deed::RefreshDailyOffers}, {20, Deed::ClaimRegionReward}, {21, Deed::AwakenCharacter},
-    {23, Deed::PlayBattlefield},
-};
-
-const std::map<int, Deed> kDeedOfRuneTask = {
-    {1, Deed::VisitDay},  {2, Deed::EnterTower},   {3, Deed::EnterCave},
-    {4, Deed::EnterHall}, {5, Deed::PlaySurvival}, {6, Deed::PlayBattlefield},
+const std::map<RuneQuestTask, Deed> kDeedOfRuneTask = {
+    {RuneQuestTask::VisitDay, Deed::VisitDay},         {RuneQuestTask::EnterTower, Deed::EnterTower},
+    {RuneQuestTask::EnterCave, Deed::EnterCave},       {RuneQuestTask::EnterHall, Deed::EnterHall},
+    {RuneQuestTask::PlaySurvival, Deed::PlaySurvival}, {RuneQuestTask::PlayBattlefield, Deed::PlayBattlefield},
 };
 
 bool IsCountedByServer(int missionType) {
@@ -88,20 +91,21 @@ std::vector<Mission> MissionsOf(const Account& account, int period) {
 }
 
 int QuestProgress(const Account& account, const csv::Quest& quest) {
-    switch (quest.subType) {
-        case kFinishChapter:
+    const auto task = static_cast<QuestTask>(quest.subType);
+    switch (task) {
+        case QuestTask::FinishChapter:
             return static_cast<int>(std::ranges::count_if(account.claimedQuests, [&quest](int id) {
                 const csv::Quest* other = QuestCsv::Find(id);
-                return other && other->type == quest.type && other->subType != kFinishChapter;
+                return other && other->type == quest.type && !other->IsMain();
             }));
-        case kClearNormalStage: return account.latestStage[Difficulty::Normal] - 1;
-        case kClearHardStage: return account.latestStage[Difficulty::Hard] - 1;
-        case kClearVeryHardStage: return account.latestStage[Difficulty::VeryHard] - 1;
-        case kReachTrophies: return account.survival.topTrophies;
-        case kReachLevel: return account.level;
-        case kReachWinStreak: return account.survival.topStreak;
-        case kReachTowerFloor: return account.towerTopFloor;
-        default: return CountOf(account.deeds, kDeedOfQuestTask.at(quest.subType));
+        case QuestTask::ClearNormalStage: return account.latestStage[Difficulty::Normal] - 1;
+        case QuestTask::ClearHardStage: return account.latestStage[Difficulty::Hard] - 1;
+        case QuestTask::ClearVeryHardStage: return account.latestStage[Difficulty::VeryHard] - 1;
+        case QuestTask::ReachTrophies: return account.survival.topTrophies;
+        case QuestTask::ReachLevel: return account.level;
+        case QuestTask::ReachWinStreak: return account.survival.topStreak;
+        case QuestTask::ReachTowerFloor: return account.towerTopFloor;
+        default: return CountOf(account.deeds, kDeedOfQuestTask.at(task));
     }
 }
 
@@ -154,13 +158,13 @@ void ReportMission(Visit& visit, int id, int total) {
                              ? visit.RunCalendar().Day().number != visit.account.day.number
                              : visit.RunCalendar().Pass().number != visit.account.pass.number;
     const auto& row = MissionCsv::At(id);
-    if (!expired && !IsCountedByServer(row.type)) mission->count = std::max(mission->count, std::min(total, row.clearCount));
+    if (!expired && !IsCountedByServer(row.type))
+        mission->count = std::max(mission->count, std::min(total, row.clearCount));
 }
 
 std::vector<QuestState> ChapterQuests(const Account& account) {
-    const csv::Quest* open = QuestCsv::FindFirst([&account](const csv::Quest& quest) {
-        return quest.subType == kFinishChapter && !account.claimedQuests.contains(quest.id);
-    });
+    const csv::Quest* open = QuestCsv::FindFirst(
+        [&account](const csv::Quest& quest) { return quest.IsMain() && !account.claimedQuests.contains(quest.id); });
     const int chapter = open ? open->type : QuestCsv::Last().type;
     std::vector<QuestState> quests;
     for (const auto& [id, row] : QuestCsv::data) {
@@ -173,8 +177,10 @@ std::vector<QuestState> RuneQuests(const Account& account) {
     std::vector<QuestState> quests;
     for (const auto& [id, row] : RuneQuestCsv::data) {
         const bool daily = row.type == kDailyRuneQuest;
-        const int progress = CountOf(daily ? account.day.deeds : account.week.deeds, kDeedOfRuneTask.at(row.subType));
-        quests.push_back(StateOf(row, progress, daily ? account.day.claimedRuneQuests : account.week.claimedRuneQuests));
+        const int progress = CountOf(daily ? account.day.deeds : account.week.deeds,
+                                     kDeedOfRuneTask.at(static_cast<RuneQuestTask>(row.subType)));
+        quests.push_back(
+            StateOf(row, progress, daily ? account.day.claimedRuneQuests : account.week.claimedRuneQuests));
     }
     return quests;
 }

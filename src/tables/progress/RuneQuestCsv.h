@@ -5,6 +5,8 @@
 
 namespace vorak {
 
+enum class RuneQuestTask { VisitDay = 1, EnterTower, EnterCave, EnterHall, PlaySurvival, PlayBattlefield };
+
 class RuneQuestCsv : public Table<RuneQuestCsv, csv::Quest> {};
 
 }  // namespace vorak

@@ -20,4 +20,14 @@ inline void Take(Game& game, const std::string& path) {
     game.Tap("PopupProductInfo/Yes");
 }
 
+// Until the reward has flown to its counter, or its box has been closed, and `popup` alone is open.
+inline void AwaitReward(Game& game, const std::string& popup) {
+    const auto isCovered = [&popup] { return Game::OpenPopups().back() != popup; };
+    for (int tries = 0; tries < 40 && game.RunUntil(isCovered, 2); ++tries) {
+        game.Run(1);
+        if (isCovered()) game.PressKey(Key::Back);
+    }
+    ASSERT_THAT(Game::OpenPopups(), testing::ElementsAre(popup));
+}
+
 }  // namespace vorak

@@ -1,0 +1,99 @@
+#include "foundation/SubUtil.h"
+#include "lobby/LobbySceneManager.h"
+#include "player/GoodsManager.h"
+#include "player/PlayerManager.h"
+#include "player/QuestManager.h"
+#include "support/app/Purchases.h"
+#include "tables/text/LanguageCsv.h"
+
+namespace vorak {
+namespace {
+
+using server::Deed;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+int CountRunes() {
+    int total = 0;
+    for (int rune = Goods::RuneFire; rune <= Goods::RuneDark; ++rune) total += GoodsManager::Get(rune);
+    return total;
+}
+
+TEST(Quests, AChapterIsClaimedQuestByQuestAndTheNextBegins) {
+    Game game;
+    game.EnterLobbyAs({.stagesCleared = 3}, [](server::Account& account) {
+        account.deeds = {{Deed::LevelUpCharacter, 7}, {Deed::OpenDailyChest, 1}, {Deed::ClaimPassReward, 1}};
+    });
+    game.Tap("tr_Quest");
+    game.WaitFor("PopupQuest");
+    EXPECT_EQ(game.TextOf("Quest102/sl_Progress"), "3 / 3");
+
+    for (const int id : {101, 102, 103, 104}) {
+        const std::string button = fmt::format("Quest{}/Get", id);
+        game.Tap(button);
+        AwaitReward(game, "PopupQuest");
+        EXPECT_EQ(game.TextOf(button), LanguageCsv::GetString("COMPLETE"));
+    }
+    game.Screenshot("quests-chapter-done");
+    game.Tap("PopupQuest/Main/Get");
+    AwaitReward(game, "PopupQuest");
+    EXPECT_THAT(game.TextOf("tx_MainTitle"), testing::HasSubstr(LanguageCsv::GetString("QUEST_MAIN_TITLE_2")));
+    game.Screenshot("quests");
+}
+
+TEST(Quests, OpenQuestsLeadToTheirPlace) {
+    Game game;
+    game.EnterLobbyAs({});
+    const std::pair<std::string, std::string> places[] = {{"Quest101", "PopupWorldMap"},
+                                                          {"Quest103", "PopupSeasonPass/sc_Mission"},
+                                                          {"Quest104", "PopupSeasonPass/go_Season"}};
+    for (const auto& [quest, place] : places) {
+        game.Tap("tr_Quest");
+        game.Tap(quest + "/Get");
+        game.WaitFor(place);
+        EXPECT_FALSE(game.Shown("PopupQuest"));
+        game.SettleLobby();
+    }
+    game.Tap("tr_Quest");
+    game.Tap("Quest102/Get");
+    game.Run(1);
+    EXPECT_THAT(Game::OpenPopups(), IsEmpty());
+    EXPECT_EQ(LobbySceneManager::Instance().CurrentPage(), LobbySceneManager::kSquad);
+}
+
+TEST(Quests, ARuneQuestPaysRunesAndComesBackAfterMidnight) {
+    Game game;
+    game.EnterLobbyAs({.level = 10});
+    game.Tap("MainUI/RuneQuest");
+    game.Tap("PopupGuide/Next");
+    game.Tap("PopupGuide/Next");
+    LookAt(game, "PopupRuneQuest", "rune-quests");
+
+    ASSERT_EQ(CountRunes(), 0);
+    game.Tap("Quest101/Get");
+    AwaitReward(game, "PopupRuneQuest");
+    game.Run(2);
+    int shown = 0;
+    for (int i = 0; i < 5; ++i) shown += std::stoi(game.TextOf(fmt::format("PopupRuneQuest/Rune{}/Count", i + 7)));
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(shown, CountRunes());
+
+    // Days of attendance are not earned anywhere.
+    game.Tap("Quest201/Get");
+    EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupRuneQuest"));
+
+    const int untilMidnight = PlayerManager::timeInfo.dailyEndTs - SubUtil::GetServerTime();
+    game.Server().AdvanceClock(PlayerManager::timeInfo.dailyEndTs - game.Server().Now());
+    SubUtil::m_iDiffServerTime += untilMidnight;
+    game.Tap("PopupCheck/Close");
+    game.Tap("MainUI/RuneQuest");
+    game.WaitFor("PopupRuneQuest");
+    EXPECT_EQ(game.TextOf("Quest101/Get"), LanguageCsv::GetString("GET"));
+
+    game.Tap("Quest102/Get");
+    game.Run(1);
+    EXPECT_EQ(LobbySceneManager::Instance().CurrentPage(), LobbySceneManager::kArena);
+}
+
+}  // namespace
+}  // namespace vorak
