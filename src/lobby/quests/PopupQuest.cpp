@@ -10,6 +10,7 @@
 #include "player/RewardManager.h"
 #include "tables/text/LanguageCsv.h"
 #include "ui/SoundManager.h"
+#include "ui/rewards/RewardDisplay.h"
 #include "ui/widgets/Gauges.h"
 
 namespace vorak {
@@ -53,6 +54,7 @@ void PopupQuest::RefreshMainQuest(const QuestData& quest) {
     tx_MainDesc->SetText(LanguageCsv::GetString(fmt::format("QUEST_TYPE_{}", quest.subType), quest.tableData.value));
     sl_Progress->ShowProgress(quest.value, quest.tableData.value);
 
+    RewardDisplay::SetRewardIcon(quest.tableData.gachaId, Bind<Image>("sp_MainBox"), nullptr);
     const std::vector<RewardData> rewards = RewardManager::GetRewardBox(quest.tableData.gachaId);
     for (std::size_t i = 0; i < li_MainRewardText.size(); ++i) {
         const bool isGoods = i < rewards.size() && rewards[i].type == RewardType::Goods;

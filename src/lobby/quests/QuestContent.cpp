@@ -15,6 +15,7 @@
 #include "player/RewardManager.h"
 #include "tables/text/LanguageCsv.h"
 #include "ui/SoundManager.h"
+#include "ui/rewards/RewardDisplay.h"
 #include "ui/widgets/Gauges.h"
 
 namespace vorak {
@@ -25,6 +26,7 @@ VORAK_COMPONENT(RuneQuestContent);
 void QuestRow::Awake() {
     go_Clear = Bind("go_Clear");
     go_Block = Bind("go_Block");
+    sp_Box = Bind<Image>("sp_Box");
     tx_Title = Bind<Text>("tx_Title");
     sl_Progress = Bind<UISlider>("sl_Progress");
     li_RewardText = BindChildren<Text>("Rewards");
@@ -53,6 +55,7 @@ void QuestRow::Show(const csv::Quest& quest, int value, QuestState questState, s
 }
 
 void QuestRow::ShowRewards() const {
+    RewardDisplay::SetRewardIcon(tableData.gachaId, sp_Box, nullptr);
     const auto pieces = RewardManager::GetRewardPieceFromGachaId(tableData.gachaId);
     for (std::size_t i = 0; i < li_RewardText.size(); ++i) {
         const bool isGoods = i < pieces.size() && RewardTypeOf(pieces[i].type) == RewardType::Goods;

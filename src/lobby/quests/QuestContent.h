@@ -33,6 +33,7 @@ private:
     bool haveMovePos = false;
     Node* go_Clear = nullptr;
     Node* go_Block = nullptr;
+    Image* sp_Box = nullptr;
     Text* tx_Title = nullptr;
     UISlider* sl_Progress = nullptr;
     std::vector<Text*> li_RewardText;
