@@ -115,15 +115,16 @@ TEST_F(WebClient, TheFourthFailureAndThenEveryThirdOffersToQuit) {
     EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
-NetworkManager::Instance().serverDomain = "http://127.0.0.1:1/";
-Send();
-ui.WaitFor("PopupCheck");
-EXPECT_EQ(Message(), LanguageCsv::GetString("NETWORK_SERVER_DELAY"));
+TEST_F(WebClient, AnUnreachableServerIsOfferedAgain) {
+    NetworkManager::Instance().serverDomain = "http://127.0.0.1:1/";
+    Send();
+    ui.WaitFor("PopupCheck");
+    EXPECT_EQ(Message(), LanguageCsv::GetString("NETWORK_SERVER_DELAY"));
 
-NetworkManager::Instance().serverDomain = server.Url("/");
-ui.Tap("PopupCheck/Close");
-AwaitAnswer();
-EXPECT_THAT(log.Take(), ElementsAre("0 {}"));
+    NetworkManager::Instance().serverDomain = server.Url("/");
+    ui.Tap("PopupCheck/Close");
+    AwaitAnswer();
+    EXPECT_THAT(log.Take(), ElementsAre("0 {}"));
 }
 
 struct CentralCase {
