@@ -1,8 +1,10 @@
+#include "engine/widgets/Text.h"
 #include "foundation/SubUtil.h"
 #include "lobby/LobbySceneManager.h"
 #include "player/GoodsManager.h"
 #include "player/PlayerManager.h"
 #include "player/QuestManager.h"
+#include "player/RewardManager.h"
 #include "support/app/Purchases.h"
 #include "tables/text/LanguageCsv.h"
 
@@ -39,6 +41,28 @@ TEST(Quests, AChapterIsClaimedQuestByQuestAndTheNextBegins) {
     AwaitReward(game, "PopupQuest");
     EXPECT_THAT(game.TextOf("tx_MainTitle"), testing::HasSubstr(LanguageCsv::GetString("QUEST_MAIN_TITLE_2")));
     game.Screenshot("quests");
+}
+
+TEST(Quests, TheSecondChapterPaysTheGoldItShowsAndAsksForAReview) {
+    Game game;
+    game.EnterLobbyAs({.stagesCleared = 5}, [](server::Account& account) {
+        account.claimedQuests = {100, 101, 102, 103, 104, 201, 202, 203, 204};
+    });
+    const int gold = GoodsManager::Get(Goods::Gold);
+    game.Tap("tr_Quest");
+    game.WaitFor("PopupQuest");
+    const std::string promised = game.Shown("PopupQuest/Main/Rewards")->Children().front()->As<Text>()->GetText();
+    game.Tap("PopupQuest/Main/Get");
+    game.WaitFor("PopupYesNo");
+    EXPECT_EQ(promised, RewardManager::GetGoodsIconValue(Goods::Gold, GoodsManager::Get(Goods::Gold) - gold));
+    EXPECT_FALSE(game.Shown("PopupQuest"));
+
+    game.Run(1);
+    game.Tap("PopupYesNo/No");
+    game.Run(1);
+    game.Tap("PopupYesNo/No");
+    game.SettleLobby();
+    EXPECT_THAT(Game::OpenPopups(), IsEmpty());
 }
 
 TEST(Quests, OpenQuestsLeadToTheirPlace) {
