@@ -73,15 +73,6 @@ public:
     static void Apply(const Json& result) { ParseAccount(result); }
 };
 
-// The report of an arena run. Its callback is the only way out of the battle, so it also follows the error box.
-template <class Self>
-class RunEndEndpoint : public Endpoint<Self> {
-public:
-    static void Refused(int errorCode) {
-        NetworkManager::ShowErrorPopupThen(errorCode, std::exchange(Endpoint<Self>::OnSuccess, {}));
-    }
-};
-
 // A request of the boot sequence, which shows no spinner and polls for the end.
 template <class Self>
 class BootEndpoint : public Endpoint<Self> {

@@ -7,6 +7,7 @@
 #include "modes/tower/TowerSceneManager.h"
 #include "player/ArenaManager.h"
 #include "player/GoodsManager.h"
+#include "player/PostManager.h"
 #include "support/app/ArenaGame.h"
 #include "tables/Formulas.h"
 #include "tables/GlobalCsv.h"
@@ -27,6 +28,14 @@ void Doom(ArenaGame& game) {
     game.bot.AwaitCardPhase();
     IngameManager::Instance().playerUnit->SetHP(1);
     game.bot.isPassive = true;
+}
+
+void WinCave(ArenaGame& game) {
+    IngameManager& run = IngameManager::Instance();
+    // The battle's seed is unpredictable, and the bot must win.
+    const Connection heal =
+        run.stateEntered.Connect([&run](IngameState) { run.playerUnit->SetHP(run.playerUnit->GetMaxHp()); });
+    game.FinishRun("Cave");
 }
 
 void TapThroughRewards(ArenaGame& game, const Popups& remaining) {
@@ -197,10 +206,7 @@ TEST(ArenaRunTest, AClearedCaveGivesItsChest) {
     for (const CharacterPtr& hero : run.playerUnit->li_Character) squad.push_back(hero->characterId);
     EXPECT_EQ(squad, ArenaManager::cave.tableData.characters);
     game.Look("cave_battle");
-    // The battle's seed is unpredictable, and the bot must win.
-    const Connection heal =
-        run.stateEntered.Connect([&run](IngameState) { run.playerUnit->SetHP(run.playerUnit->GetMaxHp()); });
-    game.FinishRun("Cave");
+    WinCave(game);
     EXPECT_EQ(NumberOf(game, "tr_TotalPoint/tx_Score"), GlobalCsv::GetInt("CAVE_POINT_WIN"));
     game.Look("cave_result");
     game.Tap("PopupCaveResult/Close");
@@ -239,6 +245,47 @@ TEST(ArenaRunTest, AnAdvertisementBuysACaveTryAndARefusedEndStillLeadsHome) {
     game.Tap("PopupCaveResult/Close");
     game.Tap("PopupCheck/Close");
     game.WaitForScene(SceneType::Lobby);
+}
+
+TEST(ArenaRunTest, ACaveClearedAfterItClosedMailsItsChest) {
+    ArenaGame game;
+    game.EnterArena();
+    game.OpenMode("Cave");
+    game.StartRun("Cave", SceneType::Play_Cave);
+    WinCave(game);
+    game.JumpTo(ArenaManager::cave.endTs);
+
+    game.Tap("PopupCaveResult/Close");
+    game.WaitFor("PopupCheck");
+    EXPECT_EQ(game.TextOf("PopupCheck/lb_desc"), LanguageCsv::GetString("CAVE_TIMEOVER_DESC"));
+    game.Tap("PopupCheck/Close");
+    game.WaitForScene(SceneType::Lobby);
+    game.WaitFor("PopupPostBox");
+    const auto mails = PostManager::GetActivePost();
+    const auto mail = std::ranges::find(mails, PostType::CaveReward, &PostData::type);
+    ASSERT_NE(mail, mails.end());
+    game.Tap(Format("PopupPostBox/Post{0}/Get", (*mail)->srl));
+    game.WaitFor("PopupRewardBox");
+}
+
+TEST(ArenaRunTest, ARefusedHallEndCanBeSentAgain) {
+    ArenaGame game;
+    game.EnterArena();
+    game.OpenMode("Hall");
+    game.StartRun("Hall", SceneType::Play_Hall);
+    Doom(game);
+    game.FinishRun("Hall");
+
+    const auto run = game.Stored().run;
+    game.Accounts().Edit(game.srl, [](server::Account& account) { account.run = {}; });
+    game.Tap("PopupHallResult/Close");
+    game.Tap("PopupCheck/Close");
+    ASSERT_EQ(Game::OpenPopups(), Popups{"PopupHallResult"});
+
+    game.Accounts().Edit(game.srl, [&run](server::Account& account) { account.run = run; });
+    game.Tap("PopupHallResult/Close");
+    game.WaitForScene(SceneType::Lobby);
+    EXPECT_EQ(game.Stored().hall.tries, 1);
 }
 
 TEST(ArenaRunTest, ACaveThatClosedWhileShownIsNotEntered) {

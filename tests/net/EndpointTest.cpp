@@ -71,8 +71,8 @@ TEST_F(Endpoints, SomeGoOnAfterARefusalAndOneQuits) {
         {[&] { NetNoticeBanner::Request(Noting("banners")); }, {}},
         {[&] { NetChangeName::Request("Wren", Noting("renamed")); }, {"name answered"}},
         {[&] { NetDailyProductRefresh::Request(Noting("offers")); }, {"offers"}},
-        {[&] { NetTowerEnd::Request(3, 4200, Noting("left the tower")); }, {"left the tower"}},
-        {[&] { NetHallEnd::Request(500, Noting("left the hall")); }, {"left the hall"}},
+        {[&] { NetTowerEnd::Request(3, 4200, Noting("left the tower")); }, {}},
+        {[&] { NetHallEnd::Request(500, Noting("left the hall")); }, {}},
         {[&] { NetCaveClear::Request(true, Noting("left the cave")); }, {"left the cave"}},
         {[&] { NetTutorialEnd::Request(Noting("tutorial")); }, {"quit"}},
     };

@@ -73,7 +73,7 @@ void NetCaveClear::Request(bool isClear, Del_Void onSuccess) {
 
 void NetCaveClear::Refused(int errorCode) {
     DungeonManager::isCaveClearState = CaveRewardCheck::None;
-    RunEndEndpoint::Refused(errorCode);
+    NetworkManager::ShowErrorPopupThen(errorCode, std::exchange(OnSuccess, {}));
 }
 
 void NetCaveClear::Apply(const Json& result) {

@@ -15,7 +15,7 @@ struct NetTowerStart : Endpoint<NetTowerStart> {
     static void Apply(const Json& result);
 };
 
-struct NetTowerEnd : RunEndEndpoint<NetTowerEnd> {
+struct NetTowerEnd : Endpoint<NetTowerEnd> {
     static constexpr auto api = "play/tower/end";
     static void Request(int floor, int score, Del_Void onSuccess = {});
     static void Apply(const Json& result);
@@ -30,7 +30,7 @@ struct NetHallStart : AccountEndpoint<NetHallStart> {
     static constexpr auto api = "play/hall/start";
 };
 
-struct NetHallEnd : RunEndEndpoint<NetHallEnd> {
+struct NetHallEnd : Endpoint<NetHallEnd> {
     static constexpr auto api = "play/hall/end";
     static void Request(int score, Del_Void onSuccess = {});
     static void Apply(const Json& result);
@@ -55,9 +55,10 @@ struct NetCaveEnter : Endpoint<NetCaveEnter> {
 
 // When the cave's time ran out during the battle, the reward goes to the mailbox and the callback waits until the
 // player has read so.
-struct NetCaveClear : RunEndEndpoint<NetCaveClear> {
+struct NetCaveClear : Endpoint<NetCaveClear> {
     static constexpr auto api = "play/cave/end";
     static void Request(bool isClear, Del_Void onSuccess = {});
+    // The result has closed by then, so the callback that leaves the battle also follows the error box.
     static void Refused(int errorCode);
     static void Apply(const Json& result);
     static void Finish(const Json& result);
