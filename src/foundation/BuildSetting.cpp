@@ -64,6 +64,7 @@ void BuildSetting::Load(const std::filesystem::path& overrides) {
     isUseDebugMode = Settings::GetBool("build.isUseDebugMode");
     isUseDebugButton = Settings::GetBool("build.isUseDebugButton");
     isXsollasBuild = Settings::GetBool("build.isXsollasBuild");
+    noticePlatform = Settings::GetInt("build.noticePlatform");
     bulidInfo = Settings::GetString("build.bulidInfo");
 }
 

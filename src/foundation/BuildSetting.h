@@ -35,6 +35,8 @@ public:
     static inline bool isUseDebugMode = false;
     static inline bool isUseDebugButton = false;
     static inline bool isXsollasBuild = false;
+    // Carried with the build; the same notices are shown on every platform.
+    static inline int noticePlatform = 0;
     static inline std::string bulidInfo;
 };
 

@@ -20,6 +20,7 @@
 #include "player/TimeManager.h"
 #include "services/IAPManager.h"
 #include "services/Warnings.h"
+#include "tables/CsvManager.h"
 #include "ui/PublicFunction.h"
 #include "ui/SceneLoadManager.h"
 #include "ui/SoundManager.h"
@@ -96,6 +97,7 @@ void LobbySceneManager::BindPages() {
 }
 
 void LobbySceneManager::Start() {
+    CsvManager::CheckSeal();
     MissionManager::li_MissionProgressForSendServer.clear();
     DungeonManager::ResetStageRank();
     SetActiveQuestBlock(false);

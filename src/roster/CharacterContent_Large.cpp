@@ -6,6 +6,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "foundation/SubUtil.h"
 #include "player/PlayerManager.h"
 #include "roster/CharacterLooks.h"
 #include "roster/PopupAwakenSkillInfo.h"
@@ -38,7 +39,7 @@ void CharacterContent_Large::SetData(Type newType, CharacterPtr newData) {
     type = newType;
     data = std::move(newData);
 
-    sp_Grade->SetColor(PublicFunction::GetHexColor(PublicFunction::GetGradeColorHex2(data->tableData.grade)));
+    sp_Grade->SetColor(SubUtil::GetHexColor(PublicFunction::GetGradeColorHex2(data->tableData.grade)));
     tx_Name->SetText(LanguageCsv::GetString(fmt::format("CHARACTER_{}", data->tableData.id)));
     tx_Level->SetText(LevelText(data->level));
     character->Init(data->tableData, data);
@@ -53,11 +54,11 @@ void CharacterContent_Large::SetData(Type newType, CharacterPtr newData) {
 void CharacterContent_Large::RefreshPossession() {
     tx_Possessed->SetActive(type == Type::Tower);
     if (type == Type::Normal) {
-        tx_Level->SetColor(PublicFunction::GetHexColor(IsMaxLevel(*data) ? RosterColor::kGold : RosterColor::kPlain));
+        tx_Level->SetColor(SubUtil::GetHexColor(IsMaxLevel(*data) ? RosterColor::kGold : RosterColor::kPlain));
         return;
     }
     const bool isOwned = PlayerManager::FindCharacter(data->characterId) != nullptr;
-    const Color color = PublicFunction::GetHexColor(isOwned ? RosterColor::kGain : RosterColor::kLoss);
+    const Color color = SubUtil::GetHexColor(isOwned ? RosterColor::kGain : RosterColor::kLoss);
     tx_Possessed->SetText(LanguageCsv::GetString(isOwned ? "POSSESSED" : "NON_POSSESSED"));
     tx_Possessed->SetColor(color);
     tx_Level->SetColor(color);

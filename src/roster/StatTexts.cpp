@@ -2,8 +2,8 @@
 
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
+#include "foundation/SubUtil.h"
 #include "roster/CharacterLooks.h"
-#include "ui/PublicFunction.h"
 #include "ui/effects/MoveTextManager.h"
 
 namespace vorak {
@@ -57,7 +57,7 @@ void StatTexts::FloatChange(const Status& change) const {
 
 void StatTexts::FloatChange(const Text& at, int change) {
     if (change == 0) return;
-    const Color color = PublicFunction::GetHexColor(change > 0 ? RosterColor::kGain : RosterColor::kLoss);
+    const Color color = SubUtil::GetHexColor(change > 0 ? RosterColor::kGain : RosterColor::kLoss);
     MoveTextManager::Instance().ShowUpText(nullptr, at.GetNode()->WorldPosition(), color, fmt::format("{:+}", change),
                                            kFloatFontSize, kFloatRise);
 }

@@ -14,27 +14,61 @@
 namespace vorak {
 namespace {
 
+void Mix(std::size_t& hash, std::size_t value) {
+    constexpr std::size_t kPrime = 1099511628211;
+    hash = (hash ^ value) * kPrime;
+}
+
+template <class Cell>
+void MixCell(std::size_t& hash, const Cell& cell) {
+    if constexpr (std::is_same_v<Cell, IntGrid>) {
+        for (int row = 0; row < cell.Rows(); ++row) MixCell(hash, cell.Row(row));
+    } else if constexpr (std::is_same_v<Cell, std::vector<int>>) {
+        Mix(hash, cell.size());
+        for (const int item : cell) MixCell(hash, item);
+    } else {
+        Mix(hash, std::hash<Cell>{}(cell));
+    }
+}
+
+template <class Csv>
+std::size_t Fingerprint() {
+    std::size_t hash = Csv::data.size();
+    const auto mixRow = [&hash](const auto& row) {
+        std::apply([&hash](const auto&... cell) { (MixCell(hash, cell), ...); }, csv::detail::Tie(row));
+    };
+    for (const auto& entry : Csv::data) mixRow(entry.second);
+    if constexpr (requires { Csv::list; }) std::ranges::for_each(Csv::list, mixRow);
+    return hash;
+}
+
 struct TableFile {
     const char* name;
     void (*setData)(const std::string& tableName);
+    std::size_t (*fingerprint)() = nullptr;  // none for the texts, which decide nothing
 };
+
+template <class Csv>
+constexpr TableFile File(const char* name) {
+    return {name, Csv::SetData, Fingerprint<Csv>};
+}
 
 // "ai" needs "character" and "character_level", and among the language files the earlier one wins a key.
 constexpr TableFile kLoadOrder[] = {
-    {"global", GlobalCsv::SetData},
-    {"player_level", PlayerLevelCsv::SetData},
-    {"character", CharacterCsv::SetData},
-    {"character_level", CharacterLevelCsv::SetData},
-    {"character_stat", CharacterStatCsv::SetData},
-    {"character_profile", CharacterProfileCsv::SetData},
-    {"theme", ThemeCsv::SetData},
-    {"region", RegionCsv::SetData},
-    {"region_reward", RegionRewardCsv::SetData},
-    {"waveSet", WaveSetCsv::SetData},
-    {"stageSkillSet", StageSkillSetCsv::SetData},
-    {"monster_set", MonsterSetCsv::SetData},
-    {"monster", MonsterCsv::SetData},
-    {"monster_pattern", MonsterPatternCsv::SetData},
+    File<GlobalCsv>("global"),
+    File<PlayerLevelCsv>("player_level"),
+    File<CharacterCsv>("character"),
+    File<CharacterLevelCsv>("character_level"),
+    File<CharacterStatCsv>("character_stat"),
+    File<CharacterProfileCsv>("character_profile"),
+    File<ThemeCsv>("theme"),
+    File<RegionCsv>("region"),
+    File<RegionRewardCsv>("region_reward"),
+    File<WaveSetCsv>("waveSet"),
+    File<StageSkillSetCsv>("stageSkillSet"),
+    File<MonsterSetCsv>("monster_set"),
+    File<MonsterCsv>("monster"),
+    File<MonsterPatternCsv>("monster_pattern"),
     {"language", LanguageCsv::SetData},
     {"language_dungeon", LanguageCsv::SetData},
     {"language_skillName", LanguageCsv::SetData},
@@ -48,32 +82,35 @@ constexpr TableFile kLoadOrder[] = {
     {"language_tutoriral", LanguageCsv::SetData},
     {"language_quest", LanguageCsv::SetData},
     {"language_skillName_awaken", LanguageCsv::SetData},
-    {"reward_gachas", RewardGachaCsv::SetData},
-    {"reward_piece", RewardPieceCsv::SetData},
-    {"skill_condition", ConditionCsv::SetData},
-    {"skill_piece", SkillPieceCsv::SetData},
-    {"skill_player", PlayerSkillCsv::SetData},
-    {"skill_monster", MonsterSkillCsv::SetData},
-    {"skill_stage", StageSkillCsv::SetData},
-    {"seasonPass", SeasonPassCsv::SetData},
-    {"missions", MissionCsv::SetData},
-    {"pvp_rank", PvPRankCsv::SetData},
-    {"ai", AICsv::SetData},
-    {"ai_name", AINameCsv::SetData},
-    {"prohibited_words", ProhibitedWordCsv::SetData},
-    {"event_rubyConsume", EventRubyConsumeCsv::SetData},
-    {"event_rubyCharge", EventRubyChargeCsv::SetData},
-    {"event_levelUp", EventLevelUpCsv::SetData},
-    {"event_attendance", EventAttendanceCsv::SetData},
-    {"tower_reward", TowerRewardCsv::SetData},
-    {"quest", QuestCsv::SetData},
-    {"cave", CaveCsv::SetData},
-    {"hall_reward", HallRewardCsv::SetData},
-    {"hall_reward_mission", HallMissionRewardCsv::SetData},
-    {"awakening", AwakeningCsv::SetData},
-    {"awakening_level", AwakeningLevelCsv::SetData},
-    {"quest_rune", RuneQuestCsv::SetData},
+    File<RewardGachaCsv>("reward_gachas"),
+    File<RewardPieceCsv>("reward_piece"),
+    File<ConditionCsv>("skill_condition"),
+    File<SkillPieceCsv>("skill_piece"),
+    File<PlayerSkillCsv>("skill_player"),
+    File<MonsterSkillCsv>("skill_monster"),
+    File<StageSkillCsv>("skill_stage"),
+    File<SeasonPassCsv>("seasonPass"),
+    File<MissionCsv>("missions"),
+    File<PvPRankCsv>("pvp_rank"),
+    File<AICsv>("ai"),
+    File<AINameCsv>("ai_name"),
+    File<ProhibitedWordCsv>("prohibited_words"),
+    File<EventRubyConsumeCsv>("event_rubyConsume"),
+    File<EventRubyChargeCsv>("event_rubyCharge"),
+    File<EventLevelUpCsv>("event_levelUp"),
+    File<EventAttendanceCsv>("event_attendance"),
+    File<TowerRewardCsv>("tower_reward"),
+    File<QuestCsv>("quest"),
+    File<CaveCsv>("cave"),
+    File<HallRewardCsv>("hall_reward"),
+    File<HallMissionRewardCsv>("hall_reward_mission"),
+    File<AwakeningCsv>("awakening"),
+    File<AwakeningLevelCsv>("awakening_level"),
+    File<RuneQuestCsv>("quest_rune"),
 };
+
+// Each table as the last load left it.
+std::vector<std::pair<const TableFile*, std::size_t>> seals;
 
 void ReportBadDownload(int version, std::string_view message) {
     Preferences::SetInt(CsvManager::kVersionKey, version);
@@ -124,7 +161,21 @@ void CsvManager::LoadCsv() {
         SubUtil::LogError(error.what());
         throw;
     }
+    Seal();
     Log::Info("Table Load Complete");
+}
+
+void CsvManager::Seal() {
+    seals.clear();
+    for (const TableFile& file : kLoadOrder) {
+        if (file.fingerprint) seals.emplace_back(&file, file.fingerprint());
+    }
+}
+
+void CsvManager::CheckSeal() {
+    for (const auto& [file, fingerprint] : seals) {
+        if (file->fingerprint() != fingerprint) SubUtil::LogError(fmt::format("CSV Modified Error : {}", file->name));
+    }
 }
 
 void CsvManager::LoadBuiltIn() {

@@ -34,6 +34,11 @@ public:
     static void LoadDownloadCSV();
     static void CheckCSVIntegrity();
 
+    // A guard against memory editing. Every load ends with Seal; CheckSeal makes a fatal report of each table that has
+    // changed since.
+    static void Seal();
+    static void CheckSeal();
+
     // No list, after a fatal report, when the file is missing or damaged.
     template <class Row>
     static std::optional<std::vector<Row>> TableLoad(const std::string& csvName) {

@@ -18,9 +18,15 @@ namespace vorak {
 namespace {
 
 constexpr std::pair<std::string_view, const char*> kTagColorKeys[] = {
-    {"#CHARACTER", "COLOR_STAGE"}, {"#STAGE", "COLOR_STAGE"}, {"#SC", "COLOR_STAGE"},
-    {"#SKILL", "COLOR_STAGE"},     {"#CONDI", "COLOR_CONDI"}, {"#ADD_CONDI", "COLOR_CONDI"},
-    {"#R", "COLOR_R"},             {"#V", "COLOR_V"},         {"#C", "COLOR_C"},
+    {"#CHARACTER", "COLOR_STAGE"},
+    {"#STAGE", "COLOR_STAGE"},
+    {"#SC", "COLOR_STAGE"},
+    {"#SKILL", "COLOR_STAGE"},
+    {"#CONDI", "COLOR_CONDI"},
+    {"#ADD_CONDI", "COLOR_CONDI"},
+    {"#R", "COLOR_R"},
+    {"#V", "COLOR_V"},
+    {"#C", "COLOR_C"},
 };
 
 // Places count from 1.
@@ -36,16 +42,6 @@ std::string Colored(const std::string& colorKey, std::string_view text) {
 
 Node* PublicFunction::LoadPrefab(std::string_view path, Node* parent) {
     return Templates::Exists(path) ? Templates::Instantiate(path, parent) : nullptr;
-}
-
-Color PublicFunction::GetHexColor(std::string_view hex) {
-    constexpr std::size_t kRgbDigits = 6;
-    constexpr std::size_t kRgbaDigits = 8;
-    std::string digits = Strings::Replace(Strings::Replace(hex, "0x", ""), "#", "");
-    if (digits.size() != kRgbaDigits) digits.resize(kRgbDigits, '?');
-    const auto color = Color::Parse("#" + digits);
-    if (!color) throw std::invalid_argument(Format("\"{0}\" is no colour", hex));
-    return *color;
 }
 
 std::string PublicFunction::GetGradeColorHex(int grade) {

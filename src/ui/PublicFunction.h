@@ -22,7 +22,6 @@ public:
     // An instance of the template, or null when there is none.
     static Node* LoadPrefab(std::string_view path, Node* parent = nullptr);
 
-    static Color GetHexColor(std::string_view hex);
     // A grade's bright colour, and its dark one.
     static std::string GetGradeColorHex(int grade);
     static std::string GetGradeColorHex2(int grade);

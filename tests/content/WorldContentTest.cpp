@@ -169,8 +169,8 @@ TEST_F(WorldContent, LaddersAreNumberedWithoutGapsAndEndOpen) {
     ExpectIdsFrom<ThemeCsv>(0);
     ExpectIdsFrom<AINameCsv>(0);
     ExpectIdsFrom<PvPRankCsv>(1);
-    ExpectIdsFrom<EventRubyConsumeCsv>(1);
-    ExpectIdsFrom<EventRubyChargeCsv>(1);
+    ExpectIdsFrom<EventRubyConsumeCsv>(0);
+    ExpectIdsFrom<EventRubyChargeCsv>(0);
     ExpectIdsFrom<HallMissionRewardCsv>(0);
     EXPECT_THAT(
         (std::vector{PlayerLevelCsv::Last().nextExp, PvPRankCsv::Last().maxTrophy, EventRubyConsumeCsv::Last().max,

@@ -111,6 +111,7 @@ TEST_F(BattleFlow, ARetryRestoresTheWavesStartUntilTheOffersRunOut) {
 TEST_F(BattleFlow, AWaveCountsDownToItsEnrage) {
     constexpr int kEnrage = 200570;
     WaveSetCsv::data.at(kPlainWave).turnEvent = {2, kEnrage, 30};
+    CsvManager::Seal();
     game.Enter({.level = 10, .waves = {kPlainWave}});
     game.bot.isPassive = true;
     EXPECT_THAT(game.TextOf("tx_EnrageTurn"), EndsWith(LanguageCsv::GetString("REMAIN_TURN", 2)));
@@ -166,6 +167,7 @@ TEST_F(BattleFlow, PausingStopsTheClockAndGivingUpAsksFirst) {
     game.GetEngine().SetPaused(true);
     game.GetEngine().SetPaused(false);
     EXPECT_THAT(game.OpenPopups(), ElementsAre("PopupSuspend"));
+    game.Screenshot("battle_suspended");
     game.PressKey(Key::Back);
 
     game.Tap("Pause");

@@ -38,6 +38,9 @@ TEST(Boot, ANewPlayerSignsInOnceAndIsKnownAfterBothProgramsRestart) {
     Game game(installation);
     game.WaitFor("go_Start");
     game.Screenshot("title");
+    game.Tap("go_Start");
+    game.Run(0.5f);
+    game.Screenshot("scene-change");
     EXPECT_EQ(PlayerManager::playerData.name, "Wren7");
     const std::string sent = Files::Read(ServiceLog::File()).value();
     EXPECT_THAT(sent, testing::AllOf(HasSubstr("UserRegistered"), HasSubstr("Logined"), HasSubstr("crash_chType=1")));

@@ -168,6 +168,9 @@ TEST(Shop, AStorePurchaseArrivesByMailWithItsFirstPurchaseBonus) {
     LookAt(game, "PopupProductInfo", "product-rubies");
     EXPECT_TRUE(game.Shown("PopupProductInfo/tx_FirstBuyDesc"));
     game.Tap("PopupProductInfo/Yes");
+    game.WaitFor("PopupStorePayment");
+    game.Run(0.5f);
+    game.Screenshot("store-payment");
     game.Tap("PopupStorePayment/Pay");
     LookAt(game, "PopupBuyComplete", "purchase-complete");
     EXPECT_EQ(game.Accounts().Read(srl).mailbox.size(), mails + 2);

@@ -11,6 +11,7 @@
 #include "tables/Tables.h"
 #include "tables/download/NetDownloadCsv.h"
 #include "tables/download/TableArchive.h"
+#include "tables/download/ZipManager.h"
 
 namespace vorak {
 namespace {
@@ -150,6 +151,18 @@ TEST_F(Archive, AFailedOrStalledDownloadLeavesNothingToLoad) {
     EXPECT_EQ(NetDownloadCsv::state, State::Fail);
     EXPECT_EQ(SavedVersion(), CsvManager::kArchiveMissing);
     EXPECT_TRUE(GlobalCsv::data.empty());
+}
+
+TEST_F(Archive, APackedFolderUnpacksUnderItsOwnName) {
+    Files::Write(data / "pack/sub/x.csv", "text");
+    create_directories(data / "pack/empty");
+    EXPECT_FALSE(ZipManager::ZipFiles(data / "pack", data / "nowhere/a.zip", "", true));
+    ASSERT_TRUE(ZipManager::ZipFiles(data / "pack/", data / "a.zip", "open", true));
+    EXPECT_FALSE(exists(data / "pack"));
+
+    ASSERT_TRUE(ZipManager::UnZipFiles(data / "a.zip", data / "out", "open", false));
+    EXPECT_EQ(Files::Read(data / "out/pack/sub/x.csv"), "text");
+    EXPECT_TRUE(is_directory(data / "out/pack/empty"));
 }
 
 TEST_F(Archive, ItsVersionFollowsItsContents) {

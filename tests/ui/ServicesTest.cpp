@@ -98,10 +98,6 @@ TEST(PublicFunction, ColoursTagsAndNumbers) {
     EXPECT_EQ(PublicFunction::ReplaceHashTag("#X", "#X", 7), "#X");
     EXPECT_EQ(PublicFunction::DamageString(10, 25), "<color=#FF0000>-25</color><color=#00FFFF>(10)</color>");
     for (const int grade : {0, 5}) EXPECT_EQ(PublicFunction::GetGradeColorHex(grade), "FF0000");
-    for (const char* hex : {"0xFFAE00", "#ffae00FF", "FFAE001"}) {
-        EXPECT_EQ(PublicFunction::GetHexColor(hex), Color::Rgb(0xffae00)) << hex;
-    }
-    for (const char* hex : {"FFAE0", "F00", "FFAEGG"}) EXPECT_ANY_THROW(PublicFunction::GetHexColor(hex)) << hex;
 }
 
 TEST(PublicFunction, TheLevelGaugeCountsAcrossLevelsUpToTheLast) {

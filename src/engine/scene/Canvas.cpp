@@ -1,5 +1,6 @@
 #include "engine/scene/Canvas.h"
 
+#include "engine/core/Screen.h"
 #include "engine/templates/Attributes.h"
 #include "engine/templates/Templates.h"
 
@@ -21,6 +22,10 @@ Camera* Camera::Main() {
 
 void Camera::OnAttach() {
     mainCamera = this;
+}
+
+Vec2 Camera::GetWorldPositionOnPlane(Vec2 screenPosition) const {
+    return (Screen::PixelToCanvas(screenPosition) + GetNode()->LocalPosition()) / Screen::kUnitsPerWorldUnit;
 }
 
 Vec2 Canvas::ViewOffset() const {

@@ -11,6 +11,9 @@ public:
     // The camera of the current scene, or null.
     static Camera* Main();
 
+    // The world point under a window pixel. The camera looks straight on, so it is the same at every depth.
+    Vec2 GetWorldPositionOnPlane(Vec2 screenPosition) const;
+
 protected:
     void OnAttach() override;
 };

@@ -70,7 +70,7 @@ void ShopContent_Character::ShowFeatured(int characterId, int chance) {
     character->Init(row, nullptr);
     character->Shop();
     sp_Ped->SetSprite(fmt::format("character_pedestal_{0}", row.grade));
-    sp_Title->SetColor(PublicFunction::GetHexColor(PublicFunction::GetGradeColorHex2(row.grade)));
+    sp_Title->SetColor(SubUtil::GetHexColor(PublicFunction::GetGradeColorHex2(row.grade)));
     const std::string odds = Highlight(fmt::format("{:.2f}%", chance * 0.01));
     tx_Desc->SetText(
         LanguageCsv::GetString("CHARACTER_ADD_GET", RewardManager::GetRewardName(characterId) + " " + odds));

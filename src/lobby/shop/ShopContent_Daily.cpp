@@ -10,7 +10,6 @@
 #include "player/RewardManager.h"
 #include "roster/CharacterLooks.h"
 #include "tables/text/LanguageCsv.h"
-#include "ui/PublicFunction.h"
 #include "ui/rewards/PopupProductInfo.h"
 #include "ui/widgets/Gauges.h"
 
@@ -45,7 +44,7 @@ void ShopContent_Daily::SetData(DailyProductPtr offer) {
     go_Normal->SetActive(type != RewardType::Character);
 
     SetBox(data_daily->gachaId);
-    sp_MainBG->SetColor(PublicFunction::GetHexColor(type == RewardType::Package ? "9DFF8B" : "FFFFFF"));
+    sp_MainBG->SetColor(SubUtil::GetHexColor(type == RewardType::Package ? "9DFF8B" : "FFFFFF"));
     if (type == RewardType::Character) SetCharacter(data_daily->rewardId);
     if (type == RewardType::Goods) SetGoods(data_daily->rewardId);
     SetPrice(data_daily->priceType, data_daily->price);
@@ -58,7 +57,7 @@ void ShopContent_Daily::SetCharacter(int characterId) {
     const int grade = hero->tableData.grade;
 
     tx_Name->SetText(RewardManager::GetRewardName(characterId));
-    sp_MainBG->SetColor(PublicFunction::GetHexColor(kGradeColors.at(grade - 1)));
+    sp_MainBG->SetColor(SubUtil::GetHexColor(kGradeColors.at(grade - 1)));
     sp_BG->SetSprite(fmt::format("character_content_bg_{0}", grade));
     go_GradeLine->SetActive(grade == CharacterData::kTopGrade);
     sp_Thumbnail->SetSprite("Character_Atlas/" + hero->tableData.skinName);

@@ -3,10 +3,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "foundation/GameTypes.h"
+#include "foundation/SubUtil.h"
 #include "player/RewardManager.h"
 #include "roster/CharacterLooks.h"
 #include "tables/text/LanguageCsv.h"
-#include "ui/PublicFunction.h"
 #include "ui/SoundManager.h"
 #include "ui/effects/MoveTextManager.h"
 
@@ -26,9 +26,8 @@ void AnnounceLevelUp(const Node& anchor) {
     constexpr int kFontSize = 30;
     constexpr float kRise = 30;
     SoundManager::Instance().PlayEFX("snd_chr_levelUp");
-    MoveTextManager::Instance().ShowUpText(nullptr, anchor.WorldPosition(),
-                                           PublicFunction::GetHexColor(RosterColor::kGold), "Level Up!!", kFontSize,
-                                           kRise);
+    MoveTextManager::Instance().ShowUpText(nullptr, anchor.WorldPosition(), SubUtil::GetHexColor(RosterColor::kGold),
+                                           "Level Up!!", kFontSize, kRise);
 }
 
 }  // namespace vorak

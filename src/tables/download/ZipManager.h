@@ -1,8 +1,9 @@
-// Unpacks the table archive.
+// Unpacks the table archive, and packs a folder.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vorak {
 
@@ -11,6 +12,12 @@ public:
     // False when an entry is damaged, cannot be written or would land outside the folder; those before it stay.
     static bool UnZipFiles(const std::filesystem::path& zipFilePath, const std::filesystem::path& unZipTargetFolderPath,
                            const std::string& password, bool isDeleteZipFile);
+
+    // The entries' names begin with the folder's own. False, and no archive, when anything cannot be read or written.
+    static bool ZipFiles(const std::filesystem::path& targetFolderPath, const std::filesystem::path& zipFilePath,
+                         const std::string& password, bool isDeleteFolder);
+    // The folder's files, then those of each sub-folder. An empty folder is listed itself, with a closing "/".
+    static std::vector<std::filesystem::path> GenerateFileList(const std::filesystem::path& dir);
 };
 
 }  // namespace vorak

@@ -6,6 +6,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "foundation/SubUtil.h"
 #include "player/GoodsManager.h"
 #include "player/RewardManager.h"
 #include "player/SeasonManager.h"
@@ -102,7 +103,7 @@ void RewardContent::Reveal(int grade) {
     const auto showInfo = [this, grade, isSpecial] {
         tr_info->SetActive(true);
         sp_Glow->SetActive(isSpecial);
-        if (isSpecial) sp_Glow->SetColor(PublicFunction::GetHexColor(PublicFunction::GetGradeColorHex(grade)));
+        if (isSpecial) sp_Glow->SetColor(SubUtil::GetHexColor(PublicFunction::GetGradeColorHex(grade)));
     };
     reveal_.Kill();
     reveal_ = Tweens::Sequence(this)

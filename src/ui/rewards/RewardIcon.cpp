@@ -10,6 +10,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "foundation/SubUtil.h"
 #include "player/PlayerManager.h"
 #include "player/RewardManager.h"
 #include "tables/characters/CharacterLevelCsv.h"
@@ -79,8 +80,7 @@ void RewardIcon::SetIcon(const RewardData& reward, bool useBeforeExp) {
     const bool isLegend = grade == Grade::Legend;
     sp_BG->SetSprite(fmt::format("character_content_bg_{}", std::max(grade, Grade::Normal)));
     sp_BG_Grade->SetActive(grade > Grade::Normal);
-    if (grade > Grade::Normal)
-        sp_BG_Grade->SetColor(PublicFunction::GetHexColor(PublicFunction::GetGradeColorHex(grade)));
+    if (grade > Grade::Normal) sp_BG_Grade->SetColor(SubUtil::GetHexColor(PublicFunction::GetGradeColorHex(grade)));
     go_FoilEffect->SetActive(isLegend);
     go_GradeLine->SetActive(isLegend);
     sp_Back->SetSprite(isLegend ? "gacha_back_special" : "gacha_back_normal");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/templates/Attributes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
@@ -31,6 +32,17 @@ void SyncScale::Refresh() {
     lastValue = model->Size();
     GetNode()->SetSize(lastValue);
     GetNode()->SetLocalPosition(model->LocalPosition());
+}
+
+VORAK_COMPONENT(FollowObject);
+
+void FollowObject::Configure(const Attributes& attributes) {
+    target = attributes.GetString("target");
+}
+
+void FollowObject::Update() {
+    if (Scene::Name() != "Work" || target.empty()) return;
+    GetNode()->SetWorldPosition(GetNode()->Parent()->Require(target)->WorldPosition());
 }
 
 VORAK_COMPONENT(UILocalizeText);

@@ -31,6 +31,17 @@ private:
     Vec2 lastValue;
 };
 
+// A layout aid: in the developers' work scene it keeps its node on a sibling. In the game it leaves the node alone.
+// Attribute: target (the sibling's name).
+class FollowObject : public Component {
+protected:
+    void Configure(const Attributes& attributes) override;
+    void Update() override;
+
+private:
+    std::string target;
+};
+
 // Translates the Text on its node each time it is shown, for labels that outlive a change of language. Attribute:
 // languageKey.
 class UILocalizeText : public Component {

@@ -7,7 +7,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "ui/PublicFunction.h"
+#include "foundation/SubUtil.h"
 
 namespace vorak {
 namespace {
@@ -75,7 +75,7 @@ void UISlider::ShowMax() {
 }
 
 void UISlider::SetTextColor(std::string_view hex) {
-    Label().SetColor(PublicFunction::GetHexColor(hex));
+    Label().SetColor(SubUtil::GetHexColor(hex));
 }
 
 Vec2 UISlider::GetEdgePosition() {

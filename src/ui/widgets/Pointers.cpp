@@ -30,20 +30,26 @@ void LongPressEventTrigger::Arm() {
 }
 
 void LongPressEventTrigger::OnPointerDown(const PointerEvent& /*event*/) {
+    Log::Info("OnPointerDown");
     Arm();
 }
 
 void LongPressEventTrigger::OnPointerUp(const PointerEvent& /*event*/) {
+    Log::Info("OnPointerUp");
     isPointerDown = hasSlidOff_ = false;
 }
 
 void LongPressEventTrigger::OnPointerExit(const PointerEvent& /*event*/) {
+    Log::Info("OnPointerExit");
     isPointerDown = false;
     hasSlidOff_ = true;
 }
 
 void LongPressEventTrigger::Update() {
-    if (hasSlidOff_ && Input::IsPointerHeld() && GetNode()->CanvasRect().Contains(Input::PointerPosition())) Arm();
+    if (hasSlidOff_ && Input::IsPointerHeld() && GetNode()->CanvasRect().Contains(Input::PointerPosition())) {
+        Log::Info("OnPointerEnter");
+        Arm();
+    }
     if (!isPointerDown || longPressTriggered || Time::Now() - timePressStarted <= durationThreshold) return;
     Log::Info("LongPress");
     longPressTriggered = true;

@@ -81,7 +81,7 @@ bool BattleScene::Won() {
 
 void BattleScene::Screenshot(const std::string& name) {
     TestUi::Screenshot(name);
-    for (const std::string& flaw : FindScreenFlaws()) ADD_FAILURE() << name << ": " << flaw;
+    CheckScreen(name);
 }
 
 }  // namespace vorak

@@ -13,6 +13,7 @@
 #include "battle/flow/IngameManager.h"
 #include "foundation/GameTypes.h"
 #include "support/battle/BattleBot.h"
+#include "support/ui/ScreenCheck.h"
 #include "support/ui/TestUi.h"
 
 namespace vorak {
@@ -38,7 +39,7 @@ struct BattleSetup {
 
 class BattleScene : public TestUi {
 public:
-    using TestUi::TestUi;
+    explicit BattleScene(int language = JourneyLanguage(), Vec2 pixels = JourneyWindow()) : TestUi(language, pixels) {}
 
     // Returns with the opening cover in place.
     void Enter(const BattleSetup& setup);
@@ -49,7 +50,7 @@ public:
     static PlayerUnit& Player() { return *Manager().playerUnit; }
     static SkillSelectUI& Hand() { return *Manager().skillSelectUI; }
 
-    // Also fails the test for each flaw that FindScreenFlaws sees.
+    // Also fails the test for each flaw that CheckScreen sees.
     void Screenshot(const std::string& name) override;
 
     BattleBot bot{*this};

@@ -13,28 +13,15 @@
 #include "platform/Preferences.h"
 #include "platform/WallClock.h"
 #include "services/FirebaseManager.h"
+#include "services/desktop/DesktopScreens.h"
 #include "support/ui/ScreenCheck.h"
 #include "support/ui/TestUi.h"
 #include "tables/text/LanguageCsv.h"
-#include "services/desktop/DesktopScreens.h"
 #include "ui/SceneLoadManager.h"
 #include "ui/SpriteManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace vorak {
-namespace {
-
-Vec2 WindowSize() {
-    const char* size = std::getenv("VORAK_WINDOW");
-    return size ? Display::ParseSize(size).value() : Vec2{720, 1280};
-}
-
-int DeviceLanguage() {
-    const char* code = std::getenv("VORAK_LANGUAGE");
-    return code ? std::stoi(code) : SystemLanguage::English;
-}
-
-}  // namespace
 
 ChildRun::ChildRun(const std::function<void()>& play) : pid_((std::fflush(nullptr), fork())) {
     if (pid_ < 0) throw std::system_error(errno, std::generic_category(), "fork");
@@ -66,13 +53,13 @@ Game::Game() : Game(nullptr) {}
 Game::Game(Installation& installation) : Game(&installation) {}
 
 Game::Game(Installation* installation)
-    : TestEngine(WindowSize()),
+    : TestEngine(JourneyWindow()),
       ownInstallation_(installation ? nullptr : std::make_unique<Installation>()),
       installation_(installation ? *installation : *ownInstallation_) {
     Server().UseInThisProcess();
-    Device::overrides.language = Device::overrides.language.value_or(DeviceLanguage());
+    Device::overrides.language = Device::overrides.language.value_or(JourneyLanguage());
     if (!Device::overrides.openUrl) Device::overrides.openUrl = [](const std::string&) {};
-    if (DeviceLanguage() == SystemLanguage::Korean) Preferences::SetInt("TermsAgree", 1);
+    if (JourneyLanguage() == SystemLanguage::Korean) Preferences::SetInt("TermsAgree", 1);
     WallClock::SetUnixTime(Server().Now());
     clock_ = stepped.Connect([](float seconds) {
         WallClock::Advance(std::chrono::round<WallClock::Duration>(std::chrono::duration<float>(seconds)));
@@ -129,6 +116,7 @@ void Game::SettleLobby() {
 void Game::WatchAdvertisement() {
     WaitFor("PopupAdCard");
     Run(PopupAdCard::kSeconds + 0.1f);
+    Screenshot("advertisement");
     Tap("PopupAdCard/Close");
 }
 
@@ -142,9 +130,7 @@ void Game::WaitForScene(SceneType scene, float seconds) {
 
 void Game::Screenshot(const std::string& name) {
     TestEngine::Screenshot(name);
-    for (const std::string& flaw : FindScreenFlaws()) ADD_FAILURE() << name << ": " << flaw;
-    // tools/check-screens reads these lines to learn whether every popup has been looked at.
-    if (const auto open = OpenPopups(); !open.empty()) fmt::print("checked popup {}\n", open.back());
+    CheckScreen(name);
 }
 
 std::vector<std::string> Game::OpenPopups() {

@@ -63,7 +63,7 @@ public:
     // Until that scene stands and its transition screen is gone.
     void WaitForScene(SceneType scene, float seconds = 30);
 
-    // Also fails the test for each flaw that FindScreenFlaws sees.
+    // Also fails the test for each flaw that CheckScreen sees.
     void Screenshot(const std::string& name) override;
 
     // The class names of the open popups, bottom first.

@@ -3,15 +3,18 @@
 #include <regex>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Text.h"
+#include "support/ui/TestUi.h"
 
 namespace vorak {
 namespace {
 
 void CheckText(Text& text, std::vector<std::string>& flaws) {
-    static const std::regex kUnfilled(R"([A-Z]{2,}_[A-Z0-9]|\{[0-9]|#(V|C|R|SKILL|STAGE|SC|ADD_CONDI)|</?(color|size|sprite))");
+    static const std::regex kUnfilled(
+        R"([A-Z]{2,}_[A-Z0-9]|\{[0-9]|#(V|C|R|SKILL|STAGE|SC|ADD_CONDI)|</?(color|size|sprite))");
     const std::string reads = text.PlainText();
     const auto note = [&](std::string_view flaw) {
         flaws.push_back(fmt::format("{} {}: \"{}\"", text.GetNode()->Path(), flaw, reads));
@@ -39,11 +42,23 @@ void Check(Node& node, bool isClipped, std::vector<std::string>& flaws) {
 
 }  // namespace
 
-std::vector<std::string> FindScreenFlaws() {
+void CheckScreen(const std::string& name) {
     std::vector<std::string> flaws;
     Scene::Root()->Arrange();
     Check(*Scene::Root(), false, flaws);
-    return flaws;
+    for (const std::string& flaw : flaws) ADD_FAILURE() << name << ": " << flaw;
+    // tools/check-screens reads these lines to learn whether every popup has been looked at.
+    for (const std::string& popup : TestUi::OpenPopups()) fmt::print("checked popup {}\n", popup);
+}
+
+Vec2 JourneyWindow() {
+    const char* size = std::getenv("VORAK_WINDOW");
+    return size ? Display::ParseSize(size).value() : Vec2{720, 1280};
+}
+
+int JourneyLanguage() {
+    const char* code = std::getenv("VORAK_LANGUAGE");
+    return code ? std::stoi(code) : SystemLanguage::English;
 }
 
 }  // namespace vorak

@@ -3,11 +3,16 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "engine/core/Geometry.h"
 
 namespace vorak {
 
-// One line to each flaw of the scene as it stands.
-std::vector<std::string> FindScreenFlaws();
+// Fails the test for each flaw of the scene as it stands.
+void CheckScreen(const std::string& name);
+
+// What VORAK_LANGUAGE and VORAK_WINDOW ask for, or English at 720 x 1280.
+int JourneyLanguage();
+Vec2 JourneyWindow();
 
 }  // namespace vorak

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "foundation/SubUtil.h"
 #include "roster/CharacterContent.h"
 #include "roster/CommandCards.h"
 #include "roster/StatTexts.h"
@@ -29,7 +30,7 @@ void PopupRankingUserInfo::Awake() {
 
 void PopupRankingUserInfo::Show(const RankData& data) {
     Popup::Show();
-    sp_RankTitle->SetColor(PublicFunction::GetHexColor(PublicFunction::GetRankingColor(data.rank)));
+    sp_RankTitle->SetColor(SubUtil::GetHexColor(PublicFunction::GetRankingColor(data.rank)));
     tx_Name->SetLiteral(data.Title());
     li_Character.Show(data.li_Character, [](CharacterContent& cell, const CharacterPtr& member) {
         cell.SetData(CharacterContent::Type::Ranking, member, false);

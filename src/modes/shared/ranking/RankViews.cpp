@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "foundation/Format.h"
+#include "foundation/SubUtil.h"
 #include "ui/PublicFunction.h"
 #include "ui/SoundManager.h"
 
@@ -54,7 +55,7 @@ void SquadRankRow::SetData(PopupRankingUserInfo::RankData rankData, const std::s
     if (data.rank == 0) return;
 
     badge_->SetRank(data.rank, ".");
-    sp_RankTitle->SetColor(PublicFunction::GetHexColor(PublicFunction::GetRankingColor(data.rank)));
+    sp_RankTitle->SetColor(SubUtil::GetHexColor(PublicFunction::GetRankingColor(data.rank)));
     tx_Name->SetLiteral(title);
     for (std::size_t i = 0; i < li_Character.size(); ++i) {
         const bool isFilled = i < data.li_Character.size();

@@ -1,0 +1,87 @@
+#include "platform/Files.h"
+#include "platform/Settings.h"
+#include "support/app/Game.h"
+#include "support/platform/LoopbackServer.h"
+#include "tables/Tables.h"
+#include "tables/download/TableArchive.h"
+
+namespace vorak {
+namespace {
+
+using testing::HasSubstr;
+
+std::string Pack(const std::vector<Zip::Entry>& entries) {
+    const TempFolder folder;
+    Zip::Write(folder / "csv.zip", entries);
+    return Files::Read(folder / "csv.zip").value();
+}
+
+std::string Truncated() {
+    const std::string whole = Pack(TableArchive::Entries(CsvManager::BuiltInFolder()));
+    return whole.substr(0, whole.size() / 2);
+}
+
+std::string WronglyKeyed() {
+    const std::string key = Settings::GetString("cipher.key");
+    Settings::Set("cipher.key", "somebody else's!");
+    const auto entries = TableArchive::Entries(CsvManager::BuiltInFolder());
+    Settings::Set("cipher.key", key);
+    return Pack(entries);
+}
+
+std::string Escaping() {
+    auto entries = TableArchive::Entries(CsvManager::BuiltInFolder());
+    entries.push_back({"../escaped", "x"});
+    return Pack(entries);
+}
+
+void QuitThroughErrorBox(Game& game, const std::string& message, const std::string& screenshot) {
+    game.WaitFor("PopupError");
+    game.Run(1.5f);
+    EXPECT_THAT(game.TextOf("PopupError/lb_desc"), HasSubstr(message));
+    game.Screenshot(screenshot);
+    game.Tap("PopupError/Close");
+    EXPECT_TRUE(Engine::IsQuitting());
+    game.fatalReports.Take();
+    game.TakeErrors();
+}
+
+TEST(BadTables, ADamagedArchiveEndsInTheErrorBoxAndTheNextStartDownloadsAgain) {
+    const struct {
+        const char* fault;
+        std::string (*archive)();
+        const char* shown;
+    } cases[] = {
+        {"truncated", Truncated, "CsvFiles.zip Unpack Error"},
+        {"wrongly-keyed", WronglyKeyed, "CSV File Decode Error : global"},
+        {"escaping", Escaping, "CsvFiles.zip Unpack Error"},
+    };
+    Installation installation;
+    for (const auto& c : cases) {
+        ChildRun run([&] {
+            Game game(installation);
+            LoopbackServer downloads;
+            downloads.Serve("", {.body = c.archive()});
+            Settings::Set("servers.Local.download", downloads.Url());
+            QuitThroughErrorBox(game, c.shown, std::string("archive-") + c.fault);
+            EXPECT_EQ(downloads.Requests().size(), 1u);
+        });
+        EXPECT_TRUE(run.Succeeded()) << c.fault;
+    }
+    EXPECT_FALSE(exists(installation.device / "escaped"));
+
+    Game game(installation);
+    game.SignUp("Wren7");
+}
+
+TEST(BadTables, ATableEditedInMemoryIsFoundAtTheLobbysStart) {
+    Game game;
+    game.SaveLoginOf({});
+    game.WaitFor("go_Start");
+    ++PlayerSkillCsv::data.begin().value().value.At(0, 1);
+    game.TapStart();
+    QuitThroughErrorBox(game, "CSV Modified Error : skill_player", "table-edited");
+}
+
+}  // namespace
+}  // namespace vorak
