@@ -30,7 +30,7 @@ void CharacterData::SetData(int id, int newExp, int newLevel, int newAwakenLevel
     awakenLevel = newAwakenLevel;
     if (HaveAwaken()) tableData_Awaken = AwakeningCsv::GetData(tableData.awakeningId);
     profileState = newProfileState;
-    tableData_Profile = CharacterProfileCsv::GetData(id + kRewardIdBlock);
+    tableData_Profile = CharacterProfileCsv::GetData(WrapAdd(id, kRewardIdBlock));
     Refresh();
 }
 
@@ -38,11 +38,11 @@ void CharacterData::Refresh() {
     nextExp = CharacterLevelCsv::GetNextExp(tableData.grade, level);
 
     const auto& stats = CharacterStatCsv::GetData(tableData.statId);
-    const int steps = level + awakenLevel;
+    const int steps = WrapAdd(level, awakenLevel);
     const bool withProfile = profileState != 0;
-    hp = GrownStat(stats.hp, stats.upgradeHp, steps) + (withProfile ? tableData_Profile.hp : 0);
-    atk = GrownStat(stats.atk, stats.upgradeAtk, steps) + (withProfile ? tableData_Profile.atk : 0);
-    def = GrownStat(stats.def, stats.upgradeDef, steps) + (withProfile ? tableData_Profile.def : 0);
+    hp = WrapAdd(GrownStat(stats.hp, stats.upgradeHp, steps), withProfile ? tableData_Profile.hp : 0);
+    atk = WrapAdd(GrownStat(stats.atk, stats.upgradeAtk, steps), withProfile ? tableData_Profile.atk : 0);
+    def = WrapAdd(GrownStat(stats.def, stats.upgradeDef, steps), withProfile ? tableData_Profile.def : 0);
 }
 
 int CharacterData::GetAwakenNeedLevel() const {

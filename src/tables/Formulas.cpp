@@ -10,7 +10,7 @@ namespace vorak {
 
 int GrownStat(int base, float upgrade, int steps) {
     const auto n = static_cast<float>(steps);
-    const auto k = static_cast<float>(steps - 1);
+    const auto k = static_cast<float>(WrapSub(steps, 1));
     return RoundToInt(upgrade * (upgrade / n * k + k) + static_cast<float>(base));
 }
 

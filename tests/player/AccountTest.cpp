@@ -184,5 +184,13 @@ TEST_F(Account, OptionsAreOnUntilAnythingButOneIsSaved) {
     EXPECT_EQ(Preferences::GetInt("Option_isAlarm", -1), 1);
 }
 
+// The sanitizers stop this test if the stat formula overflows.
+TEST_F(Account, AnAbsurdLevelInAnAnswerIsOnlyANumber) {
+    LogIn();
+    PlayerManager::ParseCharacterData({{"characters", Json::array({Character(kKnight, INT32_MIN)})}}, false);
+    EXPECT_EQ(PlayerManager::FindCharacter(kKnight)->level, INT32_MIN);
+    fatal.Take();
+}
+
 }  // namespace
 }  // namespace vorak
