@@ -1,5 +1,5 @@
-// CPU outside the rasteriser. Targets: a scene change at most 150 ms, opening a popup at most 16 ms, and on any page 99%
-// of the frames within 2 ms and 60 draw calls.
+// CPU outside the rasteriser. Targets: a scene change at most 150 ms, opening a popup at most 16 ms, and on any page
+// 99% of the frames within 2 ms and 60 draw calls.
 #include <numeric>
 
 #include "../ThreadClock.h"
@@ -39,7 +39,8 @@ private:
 // What the frames cost beyond the usual one.
 double Work(const std::vector<double>& costs) {
     const double usual = costs.at(costs.size() / 2);
-    return std::accumulate(costs.begin(), costs.end(), 0.0, [=](double sum, double cost) { return sum + std::max(cost - usual, 0.0); });
+    return std::accumulate(costs.begin(), costs.end(), 0.0,
+                           [=](double sum, double cost) { return sum + std::max(cost - usual, 0.0); });
 }
 
 Figures Lobby() {

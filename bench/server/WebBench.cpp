@@ -51,7 +51,8 @@ std::vector<double> Play(int port, int index) {
             const auto request = player.Prepare(path, params);
             const auto start = Clock::now();
             const bool succeeded = transport(request).value_or("").size() > kLongestError;
-            times.push_back(succeeded ? std::chrono::duration<double, std::milli>(Clock::now() - start).count() : INFINITY);
+            times.push_back(succeeded ? std::chrono::duration<double, std::milli>(Clock::now() - start).count()
+                                      : INFINITY);
         }
     }
     return times;
@@ -80,7 +81,13 @@ void FiftyPlayers(benchmark::State& state) {
     if (std::isinf(times.back())) state.SkipWithError("a request failed");
 }
 
-BENCHMARK(FiftyPlayers)->ArgName("stored")->Arg(kPlayers)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FiftyPlayers)
+    ->ArgName("stored")
+    ->Arg(kPlayers)
+    ->Arg(10'000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorak

@@ -43,7 +43,8 @@ void Check(const Shop& shop) {
 }
 
 void Check(const std::vector<Banner>& banners) {
-    for (const Banner& banner : banners) Expect(!banner.key.empty() && !banner.picture.empty(), "a banner needs a key and a picture");
+    for (const Banner& banner : banners)
+        Expect(!banner.key.empty() && !banner.picture.empty(), "a banner needs a key and a picture");
 }
 
 void Check(const Schedule& schedule) {

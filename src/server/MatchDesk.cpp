@@ -74,7 +74,8 @@ bool MatchDesk::Start(const Match& match) {
     try {
         world_.Transact([&](Store& store) {
             std::vector<Visit> players = OpenPlayers(world_, match);
-            Require(match.guestSrl != match.hostSrl && players.size() == (match.guestSrl ? 2u : 1u), ErrorCode::BadRequest);
+            Require(match.guestSrl != match.hostSrl && players.size() == (match.guestSrl ? 2u : 1u),
+                    ErrorCode::BadRequest);
             for (Visit& player : players) {
                 Require(IsAt(player.account, match.mode, MatchPhase::Entered), ErrorCode::NoRunStarted);
                 if (match.mode == MatchMode::Survival) Spend(player, Goods::Ticket, 1);

@@ -32,8 +32,10 @@ void MayRefuse(const Work& work) {
 
 // Mostly numbers that mean something to the game, or that lie at an edge.
 inline int SomeInt(FuzzedDataProvider& input) {
-    const int base = input.PickValueInArray({0, 0, 0, -8, 1000, 2000, 3000, 5000, 100000, 200000, 300000, INT32_MAX - 63, INT32_MIN});
-    return input.ConsumeIntegralInRange(0, 7) == 0 ? input.ConsumeIntegral<int>() : base + input.ConsumeIntegralInRange(0, 63);
+    const int base = input.PickValueInArray(
+        {0, 0, 0, -8, 1000, 2000, 3000, 5000, 100000, 200000, 300000, INT32_MAX - 63, INT32_MIN});
+    return input.ConsumeIntegralInRange(0, 7) == 0 ? input.ConsumeIntegral<int>()
+                                                   : base + input.ConsumeIntegralInRange(0, 63);
 }
 
 inline Json SomeValue(FuzzedDataProvider& input) {
@@ -72,6 +74,8 @@ inline Json Damaged(Json message, FuzzedDataProvider& input) {
     return message;
 }
 
-inline std::string TextOf(const Json& message) { return message.dump(-1, ' ', false, Json::error_handler_t::replace); }
+inline std::string TextOf(const Json& message) {
+    return message.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace vorak

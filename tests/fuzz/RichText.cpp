@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     std::string text;
     while (input.remaining_bytes() > 0 && text.size() < 300) {
-        text += input.PickValueInArray({"", "<color=#", "</color>", "<size=", "</size>", "<sprite name=", "icon_goods_1", ">", "%>", "<lt>", "한", " "});
+        text += input.PickValueInArray({"", "<color=#", "</color>", "<size=", "</size>",
+                                        "<sprite name=", "icon_goods_1", ">", "%>", "<lt>", "한", " "});
         text += input.ConsumeRandomLengthString(8);
     }
 

@@ -9,7 +9,8 @@ using namespace server;
 
 std::vector<std::string> AllPaths() {
     std::vector<std::string> paths{"version/100", "productList/100", "common/banner"};
-    for (const auto family : {AccountEndpoints, CharacterEndpoints, StageEndpoints, ArenaEndpoints, PvPEndpoints, ShopEndpoints, ClaimEndpoints}) {
+    for (const auto family : {AccountEndpoints, CharacterEndpoints, StageEndpoints, ArenaEndpoints, PvPEndpoints,
+                              ShopEndpoints, ClaimEndpoints}) {
         for (const auto& endpoint : family()) paths.push_back(endpoint.first);
     }
     // There would be no account left to go on with.
@@ -19,13 +20,16 @@ std::vector<std::string> AllPaths() {
 
 // Every parameter that any endpoint takes.
 Json SomeParameters(FuzzedDataProvider& input) {
-    Json params{{"name", "Fuzz"}, {"slotNum", "0"}, {"reward", Json::array({5001})},
+    Json params{{"name", "Fuzz"},
+                {"slotNum", "0"},
+                {"reward", Json::array({5001})},
                 {"missions", Json::array({{{"id", 1001}, {"count", 1}}})}};
     for (const char* key : {"isAds", "isClear", "previous"}) params[key] = input.ConsumeBool();
     for (const char* key : {"deckIdx", "difficulty", "pfstate", "regionType", "rewardType", "slotIdx", "floor"}) {
         params[key] = input.ConsumeIntegralInRange(0, 4);
     }
-    for (const char* key : {"characterId", "duration", "gold", "id", "point", "resType", "ruby", "score", "srl", "tableId"}) {
+    for (const char* key :
+         {"characterId", "duration", "gold", "id", "point", "resType", "ruby", "score", "srl", "tableId"}) {
         params[key] = SomeInt(input);
     }
     if (input.ConsumeBool()) params["inAppPaidObj"] = ApiClient::ReceiptFor("vorak_season_pass", "order");
@@ -49,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string before = ToDocument(server.accounts.Read(server.srl));
         const Json answer = server.player.Send(request);
         if (answer.contains("err")) {
-            Check(answer["err"]["type"] != static_cast<int>(ErrorCode::ServerFault), "no request is the server's fault");
+            Check(answer["err"]["type"] != static_cast<int>(ErrorCode::ServerFault),
+                  "no request is the server's fault");
             Check(ToDocument(server.accounts.Read(server.srl)) == before, "a refusal changes nothing");
         } else {
             for (const Json& amount : answer.at("ret").value("goods", Json::object())) {

@@ -13,7 +13,8 @@ void ReadAs(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ReadAs<PlayerSkillCsv, CharacterCsv, CharacterLevelCsv, CharacterStatCsv, RewardGachaCsv, RegionCsv, WaveSetCsv>(AsText(data, size));
+    ReadAs<PlayerSkillCsv, CharacterCsv, CharacterLevelCsv, CharacterStatCsv, RewardGachaCsv, RegionCsv, WaveSetCsv>(
+        AsText(data, size));
     return 0;
 }
 

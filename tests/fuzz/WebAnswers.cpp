@@ -22,7 +22,8 @@ std::vector<Sample> TakeSamples() {
     const Json global = player.global;
     return {
         {player.Call("productList/100"), ShopManager::ParseMarketProduct},
-        {player.Call("common/banner", {{"platform", 0}, {"language", 10}, {"clientVer", 100}}), NoticeBannerManager::ParseNoticeBanner},
+        {player.Call("common/banner", {{"platform", 0}, {"language", 10}, {"clientVer", 100}}),
+         NoticeBannerManager::ParseNoticeBanner},
         {server.login, NetLogin::Apply},
         {global, [](const Json& answer) { NetworkManager::ParseGlobalData({}, answer); }},
     };

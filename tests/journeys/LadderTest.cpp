@@ -22,7 +22,8 @@ void Claim(Game& game, const std::string& box, const std::string& lobby) {
 
 TEST(Ladder, TheTrophyRoadPaysInOrderAndOnlyWhatWasReached) {
     Game game;
-    game.EnterLobbyAs({.stagesCleared = 8, .trophies = 100}, [](server::Account& account) { account.survival.topTrophies = 160; });
+    game.EnterLobbyAs({.stagesCleared = 8, .trophies = 100},
+                      [](server::Account& account) { account.survival.topTrophies = 160; });
     OpenSurvival(game);
     game.Run(0.5f);
     game.Screenshot("survival");

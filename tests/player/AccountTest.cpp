@@ -185,11 +185,12 @@ TEST_F(Account, OptionsAreOnUntilAnythingButOneIsSaved) {
 }
 
 // The sanitizers stop this test if the stat formula overflows.
-TEST_F(Account, AnAbsurdLevelInAnAnswerIsOnlyANumber) {
+TEST_F(Account, AnAbsurdAwakeningInAnAnswerIsOnlyANumber) {
     LogIn();
-    PlayerManager::ParseCharacterData({{"characters", Json::array({Character(kKnight, INT32_MIN)})}}, false);
-    EXPECT_EQ(PlayerManager::FindCharacter(kKnight)->level, INT32_MIN);
-    fatal.Take();
+    Json knight = Character(kKnight);
+    knight["awakenLevel"] = INT32_MAX;
+    PlayerManager::ParseCharacterData({{"characters", Json::array({knight})}}, false);
+    EXPECT_EQ(PlayerManager::FindCharacter(kKnight)->awakenLevel, INT32_MAX);
 }
 
 }  // namespace

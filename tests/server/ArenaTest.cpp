@@ -43,7 +43,8 @@ TEST_F(Arena, TheTowerPaysByFloorAndByTheEventsOfItsStart) {
     WaitUntil(event["endTime"].get<int>() - 1);
     player.Call("play/tower/start");
     now += 60;
-    EXPECT_EQ(player.Call("play/tower/end", {{"floor", 6}, {"score", 0}})["reward"]["gold"], 100 + event["value"].get<int>());
+    EXPECT_EQ(player.Call("play/tower/end", {{"floor", 6}, {"score", 0}})["reward"]["gold"],
+              100 + event["value"].get<int>());
 }
 
 TEST_F(Arena, ASeasonTakesALateEndThenMailsItsRankOnce) {

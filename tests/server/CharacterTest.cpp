@@ -55,13 +55,15 @@ TEST_F(Characters, AwakeningTakesLevelGoldAndEveryRuneOrNothing) {
 
     OpenMailWith(Goods::RuneDark, 1);
     EXPECT_EQ(player.Call("play/character/awaken", hero)["characters"][0]["awakenLevel"], 1);
-    EXPECT_EQ(std::tuple(Have("gold"), Have("rune_fire"), Have("rune_water"), Have("rune_dark")), std::tuple(100, 1, 2, 0));
+    EXPECT_EQ(std::tuple(Have("gold"), Have("rune_fire"), Have("rune_water"), Have("rune_dark")),
+              std::tuple(100, 1, 2, 0));
     ExpectRefused(ErrorCode::LimitReached, "play/character/awaken", hero);
 }
 
 TEST_F(Characters, AProfileMustBeOwnedAndBringsItsCharacter) {
     Become({});
-    ExpectRefused(ErrorCode::CharacterNotReady, "play/character/profileState", {{"characterId", kStarter}, {"pfstate", 2}});
+    ExpectRefused(ErrorCode::CharacterNotReady, "play/character/profileState",
+                  {{"characterId", kStarter}, {"pfstate", 2}});
     EXPECT_EQ(OpenMailWith(kHero + kRewardIdBlock, 1)["characters"][0]["profile_state"], 1);
     player.Call("play/character/profileState", {{"characterId", kHero}, {"pfstate", 2}});
     const Json again = OpenMailWith(kHero + kRewardIdBlock, 1);

@@ -10,19 +10,24 @@ protected:
 
     Goals() {
         MissionCsv::SetRows({{kKills, true, 0, 2, 10, Goods::Point, 250}, {kVisits, true, 0, 25, 2, Goods::Ruby, 5}});
-        SeasonPassCsv::SetRows({{1, {{kRubyBox, kGoldBox, 100}, {kRubyBox, 0, 100}, {0, kGoldBox, 100}, {0, kRubyBox, 200}}}});
+        SeasonPassCsv::SetRows(
+            {{1, {{kRubyBox, kGoldBox, 100}, {kRubyBox, 0, 100}, {0, kGoldBox, 100}, {0, kRubyBox, 200}}}});
         SetGlobals({{"REWARD_POINT_WIN", "0"}, {"SEASONPASS_SKIP_COST", "50"}});
     }
 
     static Json Reporting(int id, int count) { return {{"missions", {{{"id", id}, {"count", count}}}}}; }
     int CountOf(int id) const { return Find(player.global["missions"], "id", id)["count"]; }
     int EndOf(const char* period) const { return player.global["timeInfo"][period]; }
-    static Json Lane(int rewardType, bool previous = false) { return {{"rewardType", rewardType}, {"previous", previous}}; }
+    static Json Lane(int rewardType, bool previous = false) {
+        return {{"rewardType", rewardType}, {"previous", previous}};
+    }
 };
 
 TEST_F(Goals, ReportedCountsAreTotalsOfOpenBattleMissions) {
     Become({});
-    const struct { int id, reported, kills; } steps[] = {
+    const struct {
+        int id, reported, kills;
+    } steps[] = {
         {kKills, 4, 4}, {kKills, 3, 4}, {1999, 9, 4}, {kVisits, 9, 4}, {kKills, 999, 10},
     };
     for (const auto& step : steps) {
@@ -87,7 +92,8 @@ TEST_F(Goals, ThePassIsClaimedInOrderAndStaysOpenForOneMoreSeason) {
 }
 
 TEST_F(Goals, AChapterEndsWithItsMainQuest) {
-    QuestCsv::SetRows({{100, 1, 0, 1, kRubyBox}, {101, 1, 1, 2, kGoldBox}, {200, 2, 0, 1, 0}, {201, 2, 1, 1, kGoldBox}});
+    QuestCsv::SetRows(
+        {{100, 1, 0, 1, kRubyBox}, {101, 1, 1, 2, kGoldBox}, {200, 2, 0, 1, 0}, {201, 2, 1, 1, kGoldBox}});
     Become({.stagesCleared = 1});
     for (int id : {100, 101, 201}) ExpectRefused(ErrorCode::NothingToClaim, "play/quest/reward", {{"id", id}});
     PlayStage(2);

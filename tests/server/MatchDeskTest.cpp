@@ -81,12 +81,15 @@ TEST_F(Matches, SurvivalWinsBuildAStreakTheDailyBonusAndTheTrophyRoad) {
 }
 
 TEST_F(Matches, BattlefieldPointsBuyALimitedNumberOfBoxes) {
-    SetGlobals({{"BATTLEFIELD_REWARD_POINT", "1"}, {"BATTLEFIELD_REWARD_MAX", "1"}, {"BATTLEFIELD_REWARD_RESET_MAX", "1"},
+    SetGlobals({{"BATTLEFIELD_REWARD_POINT", "1"},
+                {"BATTLEFIELD_REWARD_MAX", "1"},
+                {"BATTLEFIELD_REWARD_RESET_MAX", "1"},
                 {"BATTLEFIELD_SPECAIL_REWARD_NEED_OPEN", "2"}});
     Become({.rubies = 9000, .tickets = 0, .trophies = 80});
     ExpectRefused(ErrorCode::NothingToClaim, "play/bfPvp/reward");
     FightOnBattlefield(false);
-    EXPECT_EQ(FightOnBattlefield(true).at(srl)["rewards"]["winStreakBreakPoint"], economy.battlefield.streakBreakPoints);
+    EXPECT_EQ(FightOnBattlefield(true).at(srl)["rewards"]["winStreakBreakPoint"],
+              economy.battlefield.streakBreakPoints);
 
     player.Call("play/bfPvp/reward");
     ExpectRefused(ErrorCode::LimitReached, "play/bfPvp/reward");

@@ -32,7 +32,8 @@ TEST_F(Process, ServesTheArchiveAndThePicturesAndNothingElse) {
         pictures.push_back(url.substr(server.WebAddress().size()));
     }
     for (const std::string& path : pictures) EXPECT_TRUE(http.Get(path)->body.starts_with("\x89PNG")) << path;
-    for (const char* path : {"/Image/../../tables/version", "/Image/none.png", "/dev/csv_0.zip", "/play/unknown", "/"}) {
+    for (const char* path :
+         {"/Image/../../tables/version", "/Image/none.png", "/dev/csv_0.zip", "/play/unknown", "/"}) {
         EXPECT_EQ(http.Get(path)->status, 404) << path;
     }
 }

@@ -228,12 +228,12 @@ TEST_F(Realtime, LeavingBeforeTheStartCostsNothing) {
 }
 
 TEST_F(Realtime, ARoomThatNeverFillsIsCalledOff) {
-    Serve([](RealtimeOptions& options) { options.roomWait = 3s; });
+    Serve([](RealtimeOptions& options) { options.roomWait = 8s; });
     Join(ann, MatchAnnAndBob()).Expect(LOBBY_DISCONNECT);
 }
 
 TEST_F(Realtime, ASilentPlayerIsDroppedAndAStrangerCannotLinger) {
-    Serve([](RealtimeOptions& options) { options.silence = 3s; });
+    Serve([](RealtimeOptions& options) { options.silence = 8s; });
     FrameClient stranger(server->RelayPort());
     Pair pair = StartBattle();
     const std::jthread heart([&](const std::stop_token& stop) {

@@ -25,12 +25,23 @@ protected:
 
     static Catalogue LoadData() {
         LoadBuiltInTables();
-        SetGlobals({{"STAMINA_INTERVAL", "100"}, {"REWARD_POINT_WIN", "100"}, {"REWARD_POINT_LOSE", "10"},
-                    {"REWARD_RATE", "0.5"}, {"MAX_GOLD", "1000000"}, {"TOWER_OPEN_LEVEL", "4"}, {"HALL_OPEN_LEVEL", "4"},
-                    {"CAVE_OPEN_LEVEL", "4"}, {"PVP_OPEN_STAGE", "6"}, {"TOWER_INTERVAL", "604800"},
-                    {"HALL_INTERVAL", "604800"}, {"TOWER_FIX_TIME", "600"}, {"HALL_FIX_TIME", "600"},
-                    {"CAVE_INTERVAL", "86400"}, {"BATTLEFIELD_NEED_TROPHY", "80"}});
-        for (const auto& [box, goodsId, amount] : {std::tuple{kGoldBox, Goods::Gold, 100}, {kRubyBox, Goods::Ruby, 10}}) {
+        SetGlobals({{"STAMINA_INTERVAL", "100"},
+                    {"REWARD_POINT_WIN", "100"},
+                    {"REWARD_POINT_LOSE", "10"},
+                    {"REWARD_RATE", "0.5"},
+                    {"MAX_GOLD", "1000000"},
+                    {"TOWER_OPEN_LEVEL", "4"},
+                    {"HALL_OPEN_LEVEL", "4"},
+                    {"CAVE_OPEN_LEVEL", "4"},
+                    {"PVP_OPEN_STAGE", "6"},
+                    {"TOWER_INTERVAL", "604800"},
+                    {"HALL_INTERVAL", "604800"},
+                    {"TOWER_FIX_TIME", "600"},
+                    {"HALL_FIX_TIME", "600"},
+                    {"CAVE_INTERVAL", "86400"},
+                    {"BATTLEFIELD_NEED_TROPHY", "80"}});
+        for (const auto& [box, goodsId, amount] :
+             {std::tuple{kGoldBox, Goods::Gold, 100}, {kRubyBox, Goods::Ruby, 10}}) {
             RewardPieceCsv::data[box] = {.id = box, .type = goodsId, .min = amount, .max = amount};
             RewardGachaCsv::data[box] = {.id = box, .gachaValue = {{box}}, .count = 1};
         }
@@ -60,7 +71,9 @@ protected:
         EXPECT_EQ(ToDocument(seed.Read(srl)), before) << path << " " << params;
     }
 
-    static Json StageStart(int stage, int difficulty = 0) { return {{"regionCsvId", stage}, {"difficulty", difficulty}}; }
+    static Json StageStart(int stage, int difficulty = 0) {
+        return {{"regionCsvId", stage}, {"difficulty", difficulty}};
+    }
     static Json StageEnd(int stage, const Json& changes = Json::object()) {
         Json params{{"regionCsvId", stage},      {"isClear", true}, {"point", 0},   {"reward", Json::array()},
                     {"missions", Json::array()}, {"difficulty", 0}, {"deckIdx", 0}, {"duration", 60000}};

@@ -10,7 +10,8 @@ protected:
         WaveSetCsv::data[901] = {.id = 901, .subEventValue = {1}, .rewardEventValue = {kGoldBox, 5000}};
         WaveSetCsv::data[902] = {.id = 902, .subEventValue = {1}, .rewardEventValue = {kRubyBox, 5000}};
         WaveSetCsv::data[903] = {.id = 903, .rewardEventValue = {kGoldBox, 5000}};
-        RegionCsv::data[1] = {.id = 1, .regionType = 1, .needStamina = 5, .hardOpen = 4, .veryHardOpen = 9, .wave = {901, 902, 903}};
+        RegionCsv::data[1] = {
+            .id = 1, .regionType = 1, .needStamina = 5, .hardOpen = 4, .veryHardOpen = 9, .wave = {901, 902, 903}};
     }
 };
 
@@ -61,7 +62,8 @@ TEST_F(Stages, PointsShrinkBehindTheFrontierAndALossOpensNothing) {
 }
 
 TEST_F(Stages, AFirstClearRewardIsGivenOnce) {
-    SetGlobals({{"STAGE_CLEAR_REWARD_CONDITION", "7,1"}, {"STAGE_CLEAR_REWARD", fmt::format("{},{}", kGoldBox, kRubyBox)}});
+    SetGlobals(
+        {{"STAGE_CLEAR_REWARD_CONDITION", "7,1"}, {"STAGE_CLEAR_REWARD", fmt::format("{},{}", kGoldBox, kRubyBox)}});
     Become({});
     PlayStage(1);
     EXPECT_EQ(PlayStage(1)["stageClearReward"], Json::array({1}));

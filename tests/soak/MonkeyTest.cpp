@@ -81,8 +81,13 @@ TEST_P(MonkeySoak, BreaksNothingAndIsNeverStuck) {
     game.frameSeconds = 1.f / 30;
     const bool isNewPlayer = GetParam() % 4 == 0;
     if (!isNewPlayer) {
-        game.SaveLoginOf({.level = 3 * GetParam(), .stagesCleared = 5 * GetParam(), .gold = 90000, .rubies = 9000,
-                          .runes = 300, .stamina = 900, .trophies = 30 * GetParam()});
+        game.SaveLoginOf({.level = 3 * GetParam(),
+                          .stagesCleared = 5 * GetParam(),
+                          .gold = 90000,
+                          .rubies = 9000,
+                          .runes = 300,
+                          .stamina = 900,
+                          .trophies = 30 * GetParam()});
     }
 
     Monkey monkey(game, static_cast<unsigned>(GetParam()));

@@ -35,9 +35,8 @@ TEST(PopupCheck, CallsBackOnceHoweverItClosesAndMayReopenFromThere) {
 TEST(PopupYesNo, OnlyItsButtonsAnswer) {
     TestUi ui;
     std::string answers;
-    const PopupYesNo::Option option{.yes_buttonSound = "snd_id_confirm",
-                                    .del_Yes = [&] { answers += "y"; },
-                                    .del_No = [&] { answers += "n"; }};
+    const PopupYesNo::Option option{
+        .yes_buttonSound = "snd_id_confirm", .del_Yes = [&] { answers += "y"; }, .del_No = [&] { answers += "n"; }};
     for (const char* button : {"Yes", "No"}) {
         PopupYesNo::Instance().Show(option);
         ui.Tap(button);

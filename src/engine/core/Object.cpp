@@ -4,6 +4,8 @@
 
 namespace vorak {
 
-void ThrowEmptyRef() { throw std::logic_error("a scene object was used that is not set or has been destroyed"); }
+void ThrowEmptyRef() {
+    throw std::logic_error("a scene object was used that is not set or has been destroyed");
+}
 
 }  // namespace vorak

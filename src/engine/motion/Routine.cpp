@@ -152,6 +152,8 @@ void Routines::Step() {
     std::erase(started, nullptr);
 }
 
-void Routines::Clear() { const auto spent = std::exchange(started, {}); }
+void Routines::Clear() {
+    const auto spent = std::exchange(started, {});
+}
 
 }  // namespace vorak

@@ -56,6 +56,8 @@ void Timers::Step() {
     std::erase_if(timers, [](const auto& timer) { return !timer->IsPending(); });
 }
 
-void Timers::Clear() { timers.clear(); }
+void Timers::Clear() {
+    timers.clear();
+}
 
 }  // namespace vorak

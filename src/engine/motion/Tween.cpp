@@ -48,7 +48,9 @@ bool TweenState::Concerns(const Object* object) const {
            std::ranges::any_of(steps, [object](const Step& step) { return step.tween->Concerns(object); });
 }
 
-float TweenState::Length() const { return delay + duration * static_cast<float>(std::max(loops, 1)); }
+float TweenState::Length() const {
+    return delay + duration * static_cast<float>(std::max(loops, 1));
+}
 
 void TweenState::AddStep(float at, std::shared_ptr<TweenState> step) {
     if (!step) return;
@@ -159,7 +161,9 @@ Tween Tween::AppendInterval(float seconds) const {
     });
 }
 
-Tween Tween::AppendCallback(std::function<void()> callback) const { return Append(Callback(std::move(callback))); }
+Tween Tween::AppendCallback(std::function<void()> callback) const {
+    return Append(Callback(std::move(callback)));
+}
 
 Tween Tween::InsertCallback(float at, std::function<void()> callback) const {
     return Insert(at, Callback(std::move(callback)));

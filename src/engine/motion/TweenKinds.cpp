@@ -10,9 +10,15 @@ namespace {
 
 constexpr int kCurveResolution = 10;
 
-float Distance(float a, float b) { return std::abs(b - a); }
-float Distance(Vec2 a, Vec2 b) { return (b - a).Length(); }
-float Distance(Color /*a*/, Color /*b*/) { return 1; }
+float Distance(float a, float b) {
+    return std::abs(b - a);
+}
+float Distance(Vec2 a, Vec2 b) {
+    return (b - a).Length();
+}
+float Distance(Color /*a*/, Color /*b*/) {
+    return 1;
+}
 
 std::shared_ptr<TweenState> LaunchOn(const Object* target, float seconds) {
     if (!target) throw std::invalid_argument("a tween was started without a target");
@@ -106,9 +112,13 @@ Tween Tweens::LocalMove(Node* node, Vec2 to, float seconds) {
     return Property(node, &Node::LocalPosition, &Node::SetLocalPosition, to, seconds);
 }
 
-Tween Tweens::LocalMoveX(Node* node, float to, float seconds) { return LocalMoveAlong(0, node, to, seconds); }
+Tween Tweens::LocalMoveX(Node* node, float to, float seconds) {
+    return LocalMoveAlong(0, node, to, seconds);
+}
 
-Tween Tweens::LocalMoveY(Node* node, float to, float seconds) { return LocalMoveAlong(1, node, to, seconds); }
+Tween Tweens::LocalMoveY(Node* node, float to, float seconds) {
+    return LocalMoveAlong(1, node, to, seconds);
+}
 
 Tween Tweens::AnchoredMove(Node* node, Vec2 to, float seconds) {
     return Property(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, to, seconds);
@@ -161,6 +171,8 @@ Tween Tweens::Value(const Object* target, float from, float to, float seconds, s
     return Between(target, seconds, [=] { return std::pair(from, to); }, std::move(apply));
 }
 
-Tween Tweens::Sequence(const Object* target) { return Tween(LaunchOn(target, 0)).SetEase(Ease::Linear); }
+Tween Tweens::Sequence(const Object* target) {
+    return Tween(LaunchOn(target, 0)).SetEase(Ease::Linear);
+}
 
 }  // namespace vorak

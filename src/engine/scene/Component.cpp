@@ -27,7 +27,9 @@ Timer Component::InvokeRepeating(float delay, float interval, std::function<void
     return Timers::Start(*this, delay, interval, std::move(call));
 }
 
-void Component::CancelInvoke() { Timers::CancelAll(*this); }
+void Component::CancelInvoke() {
+    Timers::CancelAll(*this);
+}
 
 void Component::OnClick(std::string_view path, std::function<void()> handler) {
     Listen(Bind<Button>(path)->clicked, std::move(handler));

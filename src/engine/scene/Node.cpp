@@ -40,9 +40,13 @@ Node* Node::Create(std::string name, Node* parent) {
     return node;
 }
 
-void Node::Destroy() { Scene::Doom(this); }
+void Node::Destroy() {
+    Scene::Doom(this);
+}
 
-std::string Node::Path() const { return parent_ && parent_->parent_ ? parent_->Path() + "/" + name_ : name_; }
+std::string Node::Path() const {
+    return parent_ && parent_->parent_ ? parent_->Path() + "/" + name_ : name_;
+}
 
 void Node::SetActive(bool active) {
     if (active_ == active) return;
@@ -102,7 +106,9 @@ void Node::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()), this);
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(parent_->ChildCount()); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(parent_->ChildCount());
+}
 
 bool Node::IsDescendantOf(const Node* ancestor) const {
     return parent_ && (parent_ == ancestor || parent_->IsDescendantOf(ancestor));

@@ -66,11 +66,17 @@ Rect Node::LocalRect() const {
     return {-size * pivot_, size - size * pivot_};
 }
 
-Vec2 Node::LocalPosition() const { return AnchorPoint() + position_; }
+Vec2 Node::LocalPosition() const {
+    return AnchorPoint() + position_;
+}
 
-void Node::SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
+void Node::SetLocalPosition(Vec2 position) {
+    SetAnchoredPosition(position - AnchorPoint());
+}
 
-Vec2 Node::WorldPosition() const { return ToCanvas().origin / Screen::kUnitsPerWorldUnit; }
+Vec2 Node::WorldPosition() const {
+    return ToCanvas().origin / Screen::kUnitsPerWorldUnit;
+}
 
 void Node::SetWorldPosition(Vec2 position) {
     SetLocalPosition(parent_->FromCanvas(position * Screen::kUnitsPerWorldUnit));

@@ -15,7 +15,9 @@ std::string sceneName;
 std::vector<Ref<Node>> doomed;
 std::shared_ptr<SceneLoad> waitingLoad;
 
-std::string TemplateOf(const std::string& scene) { return "Scene/" + scene; }
+std::string TemplateOf(const std::string& scene) {
+    return "Scene/" + scene;
+}
 
 void CollectLayers(const Node& node, std::vector<Node*>& layers) {
     for (Node* child : node.Children()) {
@@ -32,7 +34,9 @@ Node* Scene::Root() {
     return root;
 }
 
-const std::string& Scene::Name() { return sceneName; }
+const std::string& Scene::Name() {
+    return sceneName;
+}
 
 void Scene::Load(const std::string& name) {
     // What a dying object asks for on its way out belongs to the old scene too.
@@ -80,7 +84,9 @@ void Scene::Close() {
     sceneName.clear();
 }
 
-void Scene::Doom(Node* node) { doomed.emplace_back(node); }
+void Scene::Doom(Node* node) {
+    doomed.emplace_back(node);
+}
 
 void Scene::Free(Node* node) {
     node->Dismantle();

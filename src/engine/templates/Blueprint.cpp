@@ -22,7 +22,9 @@ std::filesystem::path FileOf(std::string_view path) {
     return Paths::Assets() / "4_Prefab" / fmt::format("{}.xml", path);
 }
 
-std::string BaseName(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+std::string BaseName(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
 
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream stream(text);
@@ -104,14 +106,18 @@ std::optional<std::string> Take(Attributes& attributes, std::string_view name) {
     return value;
 }
 
-bool IsTrue(const std::string& value) { return !value.empty() && value != "false"; }
+bool IsTrue(const std::string& value) {
+    return !value.empty() && value != "false";
+}
 
-// Adds what the element does not say itself. A style may hold more than one element needs, so its entries count as read.
+// Adds what the element does not say itself. A style may hold more than one element needs, so its entries count as
+// read.
 void ApplyStyles(Attributes& attributes, const std::string& names) {
     const auto words = Words(names);
     for (const std::string& name : std::views::reverse(words)) {
         const Document* styles = Document::Open("Kit/Styles");
-        const auto style = styles ? styles->Top().find_child_by_attribute("Style", "name", name.c_str()) : pugi::xml_node();
+        const auto style =
+            styles ? styles->Top().find_child_by_attribute("Style", "name", name.c_str()) : pugi::xml_node();
         if (!style) attributes.Fail(fmt::format("there is no style \"{}\"", name));
         for (const auto attribute : style.attributes()) {
             const std::string key = attribute.name();
@@ -140,7 +146,8 @@ void ExpandRepeat(pugi::xml_node element, const Attributes& attributes, Scope sc
 }
 
 void FillSlot(const std::string& slot, std::vector<Blueprint>& guests, std::vector<Blueprint>& out) {
-    const auto taken = std::ranges::stable_partition(guests, [&](const Blueprint& guest) { return guest.slot != slot; });
+    const auto taken =
+        std::ranges::stable_partition(guests, [&](const Blueprint& guest) { return guest.slot != slot; });
     for (Blueprint& guest : taken) {
         guest.slot.clear();
         out.push_back(std::move(guest));
@@ -243,6 +250,8 @@ void Blueprint::Define(const std::string& path, std::string_view xml) {
     Document::Opened()[path] = std::make_unique<Document>(path, xml);
 }
 
-bool Blueprint::Exists(std::string_view path) { return Document::Open(std::string(path)) != nullptr; }
+bool Blueprint::Exists(std::string_view path) {
+    return Document::Open(std::string(path)) != nullptr;
+}
 
 }  // namespace vorak

@@ -39,7 +39,8 @@ void PlaceNode(Node& node, const Attributes& attributes) {
     size = {attributes.GetFloat("width", size.x), attributes.GetFloat("height", size.y)};
     // A top-level node fills the screen until it is given a size.
     constexpr Vec2 kMiddle{0.5f, 0.5f};
-    const Rect anchors = AnchorsOf(attributes, size == Vec2{} ? Rect{node.AnchorMin(), node.AnchorMax()} : Rect{kMiddle, kMiddle});
+    const Rect anchors =
+        AnchorsOf(attributes, size == Vec2{} ? Rect{node.AnchorMin(), node.AnchorMax()} : Rect{kMiddle, kMiddle});
     const Vec2 pivot = attributes.GetVec2("pivot", attributes.Has("anchors") ? kMiddle : anchors.Center());
     const Insets margin = attributes.GetInsets("margin", {});
     const Vec2 before{margin.left, margin.bottom};
@@ -76,17 +77,25 @@ std::vector<std::string> ComponentsOf(const Blueprint& blueprint) {
 
 }  // namespace
 
-Node* Templates::Instantiate(std::string_view path, Node* parent) { return Make(Blueprint::Load(path), parent); }
+Node* Templates::Instantiate(std::string_view path, Node* parent) {
+    return Make(Blueprint::Load(path), parent);
+}
 
-Node* Templates::InstantiateText(std::string_view xml, Node* parent) { return Make(Blueprint::Parse(xml), parent); }
+Node* Templates::InstantiateText(std::string_view xml, Node* parent) {
+    return Make(Blueprint::Parse(xml), parent);
+}
 
 void Templates::Define(const std::string& path, std::string_view xml) {
     Blueprint::Define(path, xml);
 }
 
-bool Templates::Exists(std::string_view path) { return Blueprint::Exists(path); }
+bool Templates::Exists(std::string_view path) {
+    return Blueprint::Exists(path);
+}
 
-void Templates::Preload(std::string_view path) { Blueprint::Load(path); }
+void Templates::Preload(std::string_view path) {
+    Blueprint::Load(path);
+}
 
 bool Templates::Register(std::string name, Factory factory) {
     return Factories().emplace(std::move(name), factory).second;

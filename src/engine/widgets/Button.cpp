@@ -7,7 +7,9 @@ namespace vorak {
 
 VORAK_COMPONENT(Button);
 
-void Button::OnAttach() { GetNode()->traits.button = this; }
+void Button::OnAttach() {
+    GetNode()->traits.button = this;
+}
 
 void Button::Configure(const Attributes& attributes) {
     const auto spriteOf = [&](std::string_view name) {
@@ -29,9 +31,13 @@ const Sprite* Button::StateSprite() const {
     return pressed_ ? pressedSprite_ : nullptr;
 }
 
-void Button::OnPointerDown(const PointerEvent& /*event*/) { pressed_ = interactable_; }
+void Button::OnPointerDown(const PointerEvent& /*event*/) {
+    pressed_ = interactable_;
+}
 
-void Button::OnPointerUp(const PointerEvent& /*event*/) { pressed_ = false; }
+void Button::OnPointerUp(const PointerEvent& /*event*/) {
+    pressed_ = false;
+}
 
 void Button::OnPointerClick(const PointerEvent& /*event*/) {
     if (!interactable_) return;

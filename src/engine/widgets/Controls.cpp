@@ -12,7 +12,9 @@ VORAK_COMPONENT(Toggle);
 VORAK_COMPONENT(Slider);
 VORAK_COMPONENT(Dropdown);
 
-void Toggle::Configure(const Attributes& attributes) { isOn_ = attributes.GetBool("isOn", isOn_); }
+void Toggle::Configure(const Attributes& attributes) {
+    isOn_ = attributes.GetBool("isOn", isOn_);
+}
 
 void Toggle::SetOn(bool isOn) {
     if (isOn == isOn_) return;
@@ -44,7 +46,9 @@ void Slider::Show() {
     if (Node* handle = GetNode()->Find("Handle")) handle->SetAnchors({value_, 0.5f}, {value_, 0.5f});
 }
 
-void Dropdown::Configure(const Attributes& attributes) { itemTemplate_ = attributes.GetString("item"); }
+void Dropdown::Configure(const Attributes& attributes) {
+    itemTemplate_ = attributes.GetString("item");
+}
 
 void Dropdown::Awake() {
     list_ = Bind("List");
@@ -78,7 +82,9 @@ void Dropdown::SetValue(int value) {
     changed.Emit(value);
 }
 
-void Dropdown::OnPointerClick(const PointerEvent& /*event*/) { list_->SetActive(!list_->IsActive()); }
+void Dropdown::OnPointerClick(const PointerEvent& /*event*/) {
+    list_->SetActive(!list_->IsActive());
+}
 
 void Dropdown::ShowChoice() {
     Bind<Text>("Label")->SetText(options_.empty() ? "" : options_.at(static_cast<std::size_t>(value_)));

@@ -8,7 +8,9 @@
 namespace vorak {
 namespace {
 
-bool TakesPart(const Node* child) { return child->IsActive() && !child->ignoreLayout; }
+bool TakesPart(const Node* child) {
+    return child->IsActive() && !child->ignoreLayout;
+}
 
 // Start, Center and End are 0, 1 and 2 in both alignments.
 template <class Alignment>
@@ -75,9 +77,13 @@ std::vector<Node*> Layout::Items() const {
     return items;
 }
 
-Vec2 Layout::Inner() const { return GetNode()->Size() - PaddingSize(); }
+Vec2 Layout::Inner() const {
+    return GetNode()->Size() - PaddingSize();
+}
 
-bool Layout::Hugs(int axis) const { return hug_.at(axis) && !GetNode()->sizedByLayout.at(axis); }
+bool Layout::Hugs(int axis) const {
+    return hug_.at(axis) && !GetNode()->sizedByLayout.at(axis);
+}
 
 void Layout::Hug(Vec2 content) const {
     for (const int axis : {0, 1}) {
@@ -88,8 +94,8 @@ void Layout::Hug(Vec2 content) const {
 void Layout::Put(Node* item, Vec2 offset) const {
     const Rect own = GetNode()->LocalRect();
     const Rect placed = item->LocalRect();
-    item->SetLocalPosition({own.min.x + padding.left + offset.x - placed.min.x,
-                            own.max.y - padding.top - offset.y - placed.max.y});
+    item->SetLocalPosition(
+        {own.min.x + padding.left + offset.x - placed.min.x, own.max.y - padding.top - offset.y - placed.max.y});
 }
 
 void LinearLayout::Configure(const Attributes& attributes) {

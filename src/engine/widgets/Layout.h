@@ -66,8 +66,8 @@ public:
     Column() : LinearLayout(1) {}
 };
 
-// Fills rows from the top. Attributes: cell (the room that each child is centred in; by default the first child's size), columns (by default as many as
-// fit), centerLast (a short last row is centred).
+// Fills rows from the top. Attributes: cell (the room that each child is centred in; by default the first child's
+// size), columns (by default as many as fit), centerLast (a short last row is centred).
 class Grid : public Layout {
 protected:
     void Configure(const Attributes& attributes) override;

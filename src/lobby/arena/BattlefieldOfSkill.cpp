@@ -48,8 +48,12 @@ void BattlefieldOfSkill::RefreshTimer() {
     tx_Timer->SetText(SubUtil::GetRemainTimeString(PlayerManager::timeInfo.dailyEndTs, true));
 }
 
-void BattlefieldOfSkill::ShowRules(bool isError) { PopupBattlefieldRule::Instance().Show(isError); }
+void BattlefieldOfSkill::ShowRules(bool isError) {
+    PopupBattlefieldRule::Instance().Show(isError);
+}
 
-void BattlefieldOfSkill::Open() { PopupBattlefield::Instance().Show(); }
+void BattlefieldOfSkill::Open() {
+    PopupBattlefield::Instance().Show();
+}
 
 }  // namespace vorak

@@ -16,7 +16,6 @@
 #include "lobby/quests/PopupQuest.h"
 #include "lobby/quests/PopupRuneQuest.h"
 #include "lobby/squad/DeckPreset.h"
-#include "lobby/arena/PopupGuide.h"
 #include "modes/explore/PopupStageRanking.h"
 #include "modes/explore/PopupWorldMap.h"
 #include "modes/pvp/PopupSurvival.h"

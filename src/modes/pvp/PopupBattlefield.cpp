@@ -16,15 +16,25 @@
 namespace vorak {
 namespace {
 
-const PlayerBattlefieldData& Record() { return PlayerManager::playerBattlefieldData; }
+const PlayerBattlefieldData& Record() {
+    return PlayerManager::playerBattlefieldData;
+}
 
-int DailyMaximum() { return GlobalCsv::GetInt("BATTLEFIELD_REWARD_MAX"); }
+int DailyMaximum() {
+    return GlobalCsv::GetInt("BATTLEFIELD_REWARD_MAX");
+}
 
-bool IsAtDailyMaximum() { return Record().buyCount >= DailyMaximum(); }
+bool IsAtDailyMaximum() {
+    return Record().buyCount >= DailyMaximum();
+}
 
-std::string RedIf(bool isRed, const std::string& text) { return isRed ? "<color=#FF0000>" + text + "</color>" : text; }
+std::string RedIf(bool isRed, const std::string& text) {
+    return isRed ? "<color=#FF0000>" + text + "</color>" : text;
+}
 
-void Notice(const std::string& text) { MoveTextManager::Instance().ShowUpText_Notice(text); }
+void Notice(const std::string& text) {
+    MoveTextManager::Instance().ShowUpText_Notice(text);
+}
 
 }  // namespace
 
@@ -55,10 +65,12 @@ void PopupBattlefield::RefreshDailyBox() {
     const int price = GlobalCsv::GetInt("BATTLEFIELD_REWARD_POINT");
     rewardCount = point / std::max(price, 1);
     Bind<Text>("tx_RewardCount")->SetText(std::to_string(rewardCount));
-    Bind<Text>("tx_RewardPoint")->SetText(Format(rewardCount > 0 ? "<color=#FFAE00>{0}</color> / {1}" : "{0} / {1}", point, price));
+    Bind<Text>("tx_RewardPoint")
+        ->SetText(Format(rewardCount > 0 ? "<color=#FFAE00>{0}</color> / {1}" : "{0} / {1}", point, price));
 
     const std::string taken = Format("( {0} / {1} )", int{Record().buyCount}, DailyMaximum());
-    Bind<Text>("tx_RewardGetCount")->SetText(LanguageCsv::GetString("BATTLEFIELD_DAILY_GET_REWARD_DESC") + " " + RedIf(IsAtDailyMaximum(), taken));
+    Bind<Text>("tx_RewardGetCount")
+        ->SetText(LanguageCsv::GetString("BATTLEFIELD_DAILY_GET_REWARD_DESC") + " " + RedIf(IsAtDailyMaximum(), taken));
     Bind("go_ResetCountButton")->SetActive(IsAtDailyMaximum());
 }
 
@@ -70,7 +82,8 @@ void PopupBattlefield::RefreshSpecialBox() {
 
     auto* specialRewardBox = Bind<RewardContent_Arrow>("specialRewardBox");
     specialRewardBox->SetData(specialRewardID, [this] { OnClick_SpecialReward(); }, RewardContent_Arrow::kPlain);
-    specialRewardBox->SetState(isCanSpecialReward ? RewardContent_Arrow::State::Open : RewardContent_Arrow::State::Lock);
+    specialRewardBox->SetState(isCanSpecialReward ? RewardContent_Arrow::State::Open
+                                                  : RewardContent_Arrow::State::Lock);
     Bind<Text>("tx_SpecialRewardDesc")->SetText(LanguageCsv::GetString("BATTLEFIELD_SPECIAL_REWARD_DESC", needed));
     auto* sl_Special = Bind<UISlider>("sl_Special");
     sl_Special->SetFillAmount(static_cast<float>(opened), static_cast<float>(needed));
@@ -80,7 +93,8 @@ void PopupBattlefield::RefreshSpecialBox() {
 void PopupBattlefield::OnClick_Match() {
     PlayTouchSound();
     if (!CheckRotation()) return;
-    NetBattlefieldEnter::Request(WhileAlive([] { PopupPvPMatching::Instance().Show(PopupPvPMatching::Mode::Battlefield); }));
+    NetBattlefieldEnter::Request(
+        WhileAlive([] { PopupPvPMatching::Instance().Show(PopupPvPMatching::Mode::Battlefield); }));
 }
 
 void PopupBattlefield::OnClick_Reward() {
@@ -104,18 +118,24 @@ void PopupBattlefield::OnClick_Reset() {
     PlayTouchSound();
     const int mostResets = GlobalCsv::GetInt("BATTLEFIELD_REWARD_RESET_MAX");
     if (Record().resetCount >= mostResets) return Notice(LanguageCsv::GetString("BATTLEFIELD_RESET_ERROR", mostResets));
-    const std::string counts = Format("\n\n<color=#FF0000>( {0} / {0} )</color>      →     <color=#D7D7D7>( 0 / {0} )</color>", DailyMaximum());
+    const std::string counts = Format(
+        "\n\n<color=#FF0000>( {0} / {0} )</color>      →     <color=#D7D7D7>( 0 / {0} )</color>", DailyMaximum());
     PopupRefill::Instance().Show(GlobalCsv::GetInt("BATTLEFIELD_REWARD_RESET_COST"),
-                                 LanguageCsv::GetString("BATTLEFIELD_REWARD_RESET_DESC") + counts, [this] { Del_ResetRewardCount(); });
+                                 LanguageCsv::GetString("BATTLEFIELD_REWARD_RESET_DESC") + counts,
+                                 [this] { Del_ResetRewardCount(); });
 }
 
-void PopupBattlefield::Del_ResetRewardCount() { NetBattlefieldRewardReset::Request(WhileAlive([this] { Refresh(); })); }
+void PopupBattlefield::Del_ResetRewardCount() {
+    NetBattlefieldRewardReset::Request(WhileAlive([this] { Refresh(); }));
+}
 
 void PopupBattlefield::OnClick_MonsterInfo() {
     PlayTouchSound();
     PopupBattlefieldRule::Instance().Show(false);
 }
 
-std::string PopupBattlefieldRule::GetLockText() const { return LanguageCsv::GetString("BATTLEFIELD_OPEN_ERROR_DESC"); }
+std::string PopupBattlefieldRule::GetLockText() const {
+    return LanguageCsv::GetString("BATTLEFIELD_OPEN_ERROR_DESC");
+}
 
 }  // namespace vorak

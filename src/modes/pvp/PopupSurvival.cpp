@@ -33,7 +33,8 @@ void PopupSurvival::Awake() {
     Listen(NetSurvivalGetReward::succeeded, [this] { Refresh(true); });
 
     MAX_TICKET = GlobalCsv::GetInt("PVP_TICKET_MAX");
-    Bind<Text>("tx_DailyWinReward")->SetText(RewardManager::GetGoodsIconValue(Goods::Ruby, GlobalCsv::GetInt("PVP_WIN_BONUS_RUBY")));
+    Bind<Text>("tx_DailyWinReward")
+        ->SetText(RewardManager::GetGoodsIconValue(Goods::Ruby, GlobalCsv::GetInt("PVP_WIN_BONUS_RUBY")));
     li_Content = {Bind("Steps"), "PvP/SurvivalRankContent"};
     li_Content.Show(PvPRankCsv::data, [](SurvivalRankContent& cell, const auto& entry) { cell.SetData(entry.second); });
     TimeManager::Instance().AddDailyChange(this, [this] { RefreshDailyWin(); });
@@ -80,7 +81,8 @@ void PopupSurvival::RefreshTimer() {
 
 void PopupSurvival::RefreshTicket() {
     const int tickets = GoodsManager::Get(Goods::Ticket);
-    Bind<Text>("tx_Ticket")->SetText(Format("{0} / {1}", RewardManager::GetGoodsIconValue(Goods::Ticket, tickets), MAX_TICKET));
+    Bind<Text>("tx_Ticket")
+        ->SetText(Format("{0} / {1}", RewardManager::GetGoodsIconValue(Goods::Ticket, tickets), MAX_TICKET));
     Bind("go_TicketBuy")->SetActive(tickets < MAX_TICKET);
     auto* tx_Ticket_Timer = Bind<Text>("tx_Ticket_Timer");
     tx_Ticket_Timer->SetActive(tickets < MAX_TICKET);
@@ -91,7 +93,8 @@ void PopupSurvival::RefreshDailyWin() {
     const int wins = PlayerManager::playerSurvivalDailyData.winCount;
     Bind<Text>("tx_DailyTimer")->SetText(SubUtil::GetRemainTimeString(PlayerManager::timeInfo.dailyEndTs, true));
     auto* sl_DailyWinBonus = Bind<UISlider>("sl_DailyWinBonus");
-    sl_DailyWinBonus->SetFillAmount(static_cast<float>(wins), static_cast<float>(GlobalCsv::GetInt("PVP_WIN_BONUS_COUNT")));
+    sl_DailyWinBonus->SetFillAmount(static_cast<float>(wins),
+                                    static_cast<float>(GlobalCsv::GetInt("PVP_WIN_BONUS_COUNT")));
     sl_DailyWinBonus->SetText(Format("{0} {1}", wins, LanguageCsv::GetString("WINCOUNT")));
     sp_DailyWinRewardBG->SetActive(CanClaimDailyWin());
 }
@@ -115,11 +118,14 @@ void PopupSurvival::OnClick_TicketRefill() {
 }
 
 void PopupSurvival::OfferTickets(const std::string& preface) {
-    PopupRefill::Instance().Show(GlobalCsv::GetInt("TICKET_RECOVER_FEE"), preface + LanguageCsv::GetString("REFILL_TICKET_DESC"),
+    PopupRefill::Instance().Show(GlobalCsv::GetInt("TICKET_RECOVER_FEE"),
+                                 preface + LanguageCsv::GetString("REFILL_TICKET_DESC"),
                                  [this] { Del_TicketRefill(); });
 }
 
-void PopupSurvival::Del_TicketRefill() { NetGoodsBuy::Request(Goods::Ticket, WhileAlive([this] { RefreshTicket(); })); }
+void PopupSurvival::Del_TicketRefill() {
+    NetGoodsBuy::Request(Goods::Ticket, WhileAlive([this] { RefreshTicket(); }));
+}
 
 void PopupSurvival::OnClick_GetDailyWin() {
     PlayTouchSound();

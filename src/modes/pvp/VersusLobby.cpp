@@ -14,9 +14,13 @@ namespace vorak {
 
 VORAK_COMPONENT(PvPMonsterPanel);
 
-bool PvPMonsterPanel::IsRotationCurrent() { return SubUtil::GetServerTime() < PvPManager::pvpMonsterRefreshTime; }
+bool PvPMonsterPanel::IsRotationCurrent() {
+    return SubUtil::GetServerTime() < PvPManager::pvpMonsterRefreshTime;
+}
 
-void PvPMonsterPanel::AnnounceRotation() { ShowWarning("PVP_MONSTER_ROTATION"); }
+void PvPMonsterPanel::AnnounceRotation() {
+    ShowWarning("PVP_MONSTER_ROTATION");
+}
 
 void PvPMonsterPanel::Awake() {
     sp_Monster = Bind<Image>("sp_Monster");

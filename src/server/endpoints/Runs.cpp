@@ -15,7 +15,8 @@ void EndRun(Visit& visit, RunKind kind) {
 }
 
 void ReportMissions(Visit& visit, const Params& params) {
-    for (const Params& mission : params.Objects("missions")) ReportMission(visit, mission.Int("id"), mission.Int("count"));
+    for (const Params& mission : params.Objects("missions"))
+        ReportMission(visit, mission.Int("id"), mission.Int("count"));
 }
 
 int DeckIndex(const Visit& visit, const Params& params) {

@@ -49,7 +49,8 @@ std::vector<TowerEvent> Calendar::TowerEvents() const {
     std::vector<TowerEvent> events;
     for (const WeeklyEvent& event : schedule_.towerEvents) {
         const int start = weekStart + event.firstDay * kSecondsPerDay;
-        events.push_back({static_cast<TowerEventType>(event.type), event.value, start, start + event.days * kSecondsPerDay});
+        events.push_back(
+            {static_cast<TowerEventType>(event.type), event.value, start, start + event.days * kSecondsPerDay});
     }
     return events;
 }

@@ -64,7 +64,8 @@ Track Track::Pass(const SeasonPass& pass, bool premium) {
 }
 
 const Track::Step* Track::Find(int from) const {
-    const auto found = std::ranges::find_if(steps_, [from](const Step& step) { return step.id >= from && step.box != 0; });
+    const auto found =
+        std::ranges::find_if(steps_, [from](const Step& step) { return step.id >= from && step.box != 0; });
     return found == steps_.end() ? nullptr : &*found;
 }
 

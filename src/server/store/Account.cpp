@@ -26,8 +26,8 @@ STORED_FIELDS(Run, kind, startedAt, stage, difficulty, phase)
 STORED_FIELDS(Account, srl, channelType, channelId, name, registeredAt, tutorialCleared, level, exp, goods,
               staminaRecoverTs, ticketRecoverTs, characters, decks, latestStage, stageClearRewards, nextRegionReward,
               run, deeds, claimedQuests, day, week, pass, previousPass, seasonMissions, rubyEvents, levelPass,
-              attendance, mailbox, lastMailSrl, purchases, newUserPackageEndTs, inMatch, survival, battlefieldBoxesTowardSpecial,
-              towerSeason, towerTopScore, towerTopFloor, hall, cave)
+              attendance, mailbox, lastMailSrl, purchases, newUserPackageEndTs, inMatch, survival,
+              battlefieldBoxesTowardSpecial, towerSeason, towerTopScore, towerTopFloor, hall, cave)
 
 std::string ToDocument(const Account& account) {
     return nlohmann::json(account).dump();

@@ -113,8 +113,9 @@ void Store::Transact(const std::function<void()>& work) {
 }
 
 std::optional<int> Store::FindAccount(int channelType, const std::string& channelId) {
-    return db_->One("SELECT srl FROM accounts WHERE channel_type = ? AND channel_id = ?",
-                    [](auto& row) { return row.getColumn(0).getInt(); }, channelType, channelId);
+    return db_->One(
+        "SELECT srl FROM accounts WHERE channel_type = ? AND channel_id = ?",
+        [](auto& row) { return row.getColumn(0).getInt(); }, channelType, channelId);
 }
 
 std::optional<Account> Store::LoadAccount(int srl) {
@@ -122,7 +123,8 @@ std::optional<Account> Store::LoadAccount(int srl) {
         "SELECT document FROM accounts WHERE srl = ?", [](auto& row) { return row.getColumn(0).getString(); }, srl);
     if (!document) return std::nullopt;
     const auto saved = saved_.find(srl);
-    return saved != saved_.end() && saved->second.document == *document ? saved->second.account : FromDocument(*document);
+    return saved != saved_.end() && saved->second.document == *document ? saved->second.account
+                                                                        : FromDocument(*document);
 }
 
 int Store::CreateAccount(int channelType, const std::string& channelId) {
@@ -151,27 +153,33 @@ void Store::DeleteAccount(int srl) {
 std::string Store::OpenSession(int srl) {
     std::string token = Crypto::ToHex(Crypto::RandomBytes(kTokenBytes));
     db_->Execute("INSERT INTO sessions (token_hash, srl) VALUES (?, ?)", Crypto::Sha256(token), srl);
-    db_->Execute("DELETE FROM sessions WHERE id IN "
-                 "(SELECT id FROM sessions WHERE srl = ? ORDER BY id DESC LIMIT -1 OFFSET ?)", srl, kSessionsKept);
+    db_->Execute(
+        "DELETE FROM sessions WHERE id IN "
+        "(SELECT id FROM sessions WHERE srl = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        srl, kSessionsKept);
     return token;
 }
 
 std::optional<Session> Store::FindSession(const std::string& token) {
-    return db_->One("SELECT srl, EXISTS (SELECT 1 FROM sessions later WHERE later.srl = s.srl AND later.id > s.id) "
-                    "FROM sessions s WHERE token_hash = ?",
-                    [](auto& row) { return Session{row.getColumn(0).getInt(), row.getColumn(1).getInt() != 0}; },
-                    Crypto::Sha256(token));
+    return db_->One(
+        "SELECT srl, EXISTS (SELECT 1 FROM sessions later WHERE later.srl = s.srl AND later.id > s.id) "
+        "FROM sessions s WHERE token_hash = ?",
+        [](auto& row) { return Session{row.getColumn(0).getInt(), row.getColumn(1).getInt() != 0}; },
+        Crypto::Sha256(token));
 }
 
 std::optional<std::string> Store::FindAnswer(int srl, const std::string& transaction) {
-    return db_->One("SELECT answer FROM answers WHERE srl = ? AND transaction_id = ?",
-                    [](auto& row) { return row.getColumn(0).getString(); }, srl, transaction);
+    return db_->One(
+        "SELECT answer FROM answers WHERE srl = ? AND transaction_id = ?",
+        [](auto& row) { return row.getColumn(0).getString(); }, srl, transaction);
 }
 
 void Store::KeepAnswer(int srl, const std::string& transaction, const std::string& answer) {
     db_->Execute("INSERT INTO answers (srl, transaction_id, answer) VALUES (?, ?, ?)", srl, transaction, answer);
-    db_->Execute("DELETE FROM answers WHERE id IN "
-                 "(SELECT id FROM answers WHERE srl = ? ORDER BY id DESC LIMIT -1 OFFSET ?)", srl, kAnswersKept);
+    db_->Execute(
+        "DELETE FROM answers WHERE id IN "
+        "(SELECT id FROM answers WHERE srl = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        srl, kAnswersKept);
 }
 
 bool Store::RecordReceipt(const std::string& orderId) {
@@ -181,14 +189,16 @@ bool Store::RecordReceipt(const std::string& orderId) {
 void Store::SaveScore(const std::string& board, int srl, const Score& score) {
     // A new merit gets a new row, whose id places it behind those who reached that merit earlier.
     db_->Execute("DELETE FROM scores WHERE srl = ? AND board = ? AND merit != ?", srl, board, score.merit);
-    db_->Execute("INSERT INTO scores (srl, board, merit, document) VALUES (?, ?, ?, ?) "
-                 "ON CONFLICT (srl, board) DO UPDATE SET document = excluded.document",
-                 srl, board, score.merit, nlohmann::json(score).dump());
+    db_->Execute(
+        "INSERT INTO scores (srl, board, merit, document) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (srl, board) DO UPDATE SET document = excluded.document",
+        srl, board, score.merit, nlohmann::json(score).dump());
 }
 
 std::optional<Score> Store::FindScore(const std::string& board, int srl) {
-    return db_->One("SELECT document FROM scores WHERE srl = ? AND board = ?",
-                    [](auto& row) { return ReadScore(row.getColumn(0)); }, srl, board);
+    return db_->One(
+        "SELECT document FROM scores WHERE srl = ? AND board = ?",
+        [](auto& row) { return ReadScore(row.getColumn(0)); }, srl, board);
 }
 
 std::optional<Standing> Store::FindStanding(const std::string& board, int srl) {
@@ -209,7 +219,8 @@ std::vector<Standing> Store::Top(const std::string& board, int count) {
         "SELECT public_name, level, s.document FROM scores s JOIN accounts USING (srl) "
         "WHERE board = ? ORDER BY merit DESC, id LIMIT ?",
         [&rank](auto& row) {
-            return Standing{++rank, row.getColumn(0).getString(), row.getColumn(1).getInt(), ReadScore(row.getColumn(2))};
+            return Standing{++rank, row.getColumn(0).getString(), row.getColumn(1).getInt(),
+                            ReadScore(row.getColumn(2))};
         },
         board, count);
 }

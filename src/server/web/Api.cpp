@@ -71,8 +71,8 @@ void RequireTransactionId(const ApiRequest& request) {
 }  // namespace
 
 Api::Api(World& world) : world_(world) {
-    for (auto topic : {AccountEndpoints, CharacterEndpoints, StageEndpoints, ArenaEndpoints, PvPEndpoints, ShopEndpoints,
-                       ClaimEndpoints}) {
+    for (auto topic : {AccountEndpoints, CharacterEndpoints, StageEndpoints, ArenaEndpoints, PvPEndpoints,
+                       ShopEndpoints, ClaimEndpoints}) {
         endpoints_.merge(topic());
     }
 }

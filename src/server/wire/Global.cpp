@@ -26,7 +26,8 @@ Json Missions(const Visit& visit) {
 Json DailyChests(const Visit& visit) {
     Json chests;
     for (int slot = 1; int box : visit.catalogue.economy.dailyChests) {
-        chests[std::to_string(slot)] = Object({{"gachaId", box}, {"HasReward", !visit.account.day.openedChests.contains(slot)}});
+        chests[std::to_string(slot)] =
+            Object({{"gachaId", box}, {"HasReward", !visit.account.day.openedChests.contains(slot)}});
         ++slot;
     }
     return chests;
@@ -45,7 +46,8 @@ Json Pass(const SeasonPass& pass) {
 Json Post(const Mail& mail) {
     Json param;
     if (mail.season != 0) {
-        param = Object({{"season", mail.season}, {"rank", mail.rank}, {"score", mail.score}, {"section", mail.section}});
+        param =
+            Object({{"season", mail.season}, {"rank", mail.rank}, {"score", mail.score}, {"section", mail.section}});
     }
     return Object({{"srl", mail.srl},
                    {"type", mail.type},
@@ -63,15 +65,17 @@ Json Events(const Visit& visit) {
         return Object({{"value", progress.amount}, {"step", track.Next(progress.nextTier)}, {"endTs", end}});
     };
     const auto towerEvent = [](const TowerEvent& event) {
-        return Object({{"type", event.type}, {"value", event.value}, {"startTime", event.start}, {"endTime", event.end}});
+        return Object(
+            {{"type", event.type}, {"value", event.value}, {"startTime", event.start}, {"endTime", event.end}});
     };
-    return Object({{"rubyConsume", rubyEvent(account.rubyEvents.spent, Track::RubiesSpent())},
-                   {"rubyCharge", rubyEvent(account.rubyEvents.bought, Track::RubiesBought())},
-                   {"levelUp", Object({{"normalRewardStep", Track::LevelPass(false).Next(account.levelPass.nextNormal)},
-                                       {"premiumRewardStep", Track::LevelPass(true).Next(account.levelPass.nextPremium)},
-                                       {"isBuyPremiumPass", account.levelPass.premium}})},
-                   {"attendance", Object({{"day", account.attendance.day}, {"HasReward", !account.attendance.claimed}})},
-                   {"timeEvent", Array(visit.calendar.TowerEvents(), towerEvent)}});
+    return Object(
+        {{"rubyConsume", rubyEvent(account.rubyEvents.spent, Track::RubiesSpent())},
+         {"rubyCharge", rubyEvent(account.rubyEvents.bought, Track::RubiesBought())},
+         {"levelUp", Object({{"normalRewardStep", Track::LevelPass(false).Next(account.levelPass.nextNormal)},
+                             {"premiumRewardStep", Track::LevelPass(true).Next(account.levelPass.nextPremium)},
+                             {"isBuyPremiumPass", account.levelPass.premium}})},
+         {"attendance", Object({{"day", account.attendance.day}, {"HasReward", !account.attendance.claimed}})},
+         {"timeEvent", Array(visit.calendar.TowerEvents(), towerEvent)}});
 }
 
 Json Quest(const QuestState& quest) {

@@ -54,7 +54,8 @@ double Recycler::Offset() const {
 }
 
 void Recycler::ResizeContent() {
-    double length = axis_ == 1 ? contentPadding.top + contentPadding.bottom : contentPadding.left + contentPadding.right;
+    double length =
+        axis_ == 1 ? contentPadding.top + contentPadding.bottom : contentPadding.left + contentPadding.right;
     for (int i = 0; i < ItemCount(); ++i) length += GetCellSize(i) + (i > 0 ? spacing : 0);
 
     viewLength_ = ViewLength();

@@ -161,7 +161,8 @@ void ScrollRectSnap::InitPageSelection() {
     for (Node* icon : icons->Children()) {
         pageSelectionImages_.push_back(icon->Get<Image>());
         if (!pageSelectionImages_.back()) {
-            Log::Warning(Format("Page selection icon at position {0} is missing Image component", icon->SiblingIndex()));
+            Log::Warning(
+                Format("Page selection icon at position {0} is missing Image component", icon->SiblingIndex()));
         }
     }
 }

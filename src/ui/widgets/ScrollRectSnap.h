@@ -1,8 +1,9 @@
 // Turns the ScrollView on its node into a pager. The children that the content has on the first frame become pages as
 // large as the view, and every drag ends in a glide to a whole one.
 //
-// Attributes: startingPage, fastSwipeThresholdTime, fastSwipeThresholdDistance, decelerationRate; prevButton, nextButton
-// and pageSelectionIcons (names of nodes below the pager's parent); selectedPage and unselectedPage (the icons' sprites).
+// Attributes: startingPage, fastSwipeThresholdTime, fastSwipeThresholdDistance, decelerationRate; prevButton,
+// nextButton and pageSelectionIcons (names of nodes below the pager's parent); selectedPage and unselectedPage (the
+// icons' sprites).
 #pragma once
 
 #include <string>

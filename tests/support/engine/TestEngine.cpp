@@ -78,7 +78,9 @@ void TestEngine::Step(int frames) {
     }
 }
 
-void TestEngine::Run(float seconds) { Step(static_cast<int>(std::lround(seconds / frameSeconds))); }
+void TestEngine::Run(float seconds) {
+    Step(static_cast<int>(std::lround(seconds / frameSeconds)));
+}
 
 bool TestEngine::RunUntil(const std::function<bool()>& done, float seconds) {
     for (auto frames = std::lround(seconds / frameSeconds); frames > 0; --frames) {

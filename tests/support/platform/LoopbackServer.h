@@ -20,7 +20,7 @@ public:
     struct Reply {
         std::string body;
         int status = 200;
-        bool stalls = false;  // sends half of the body, then nothing more
+        bool stalls = false;     // sends half of the body, then nothing more
         bool breaksOff = false;  // sends half of the body and hangs up
     };
     // Runs on one of the server's threads.

@@ -56,12 +56,14 @@ void AccountSeed::RankInTower(int srl, int score, int floor) {
 void AccountSeed::RankInHall(int srl, int damage) {
     Edit(srl, [&](Account& account) {
         account.hall = {.season = kFirstSeason, .tries = 1, .damage = {.amount = damage}};
-        store_.SaveScore(HallBoard(kFirstSeason), srl, {.merit = damage, .total = damage, .tries = 1, .squad = kStarters});
+        store_.SaveScore(HallBoard(kFirstSeason), srl,
+                         {.merit = damage, .total = damage, .tries = 1, .squad = kStarters});
     });
 }
 
 void AccountSeed::RankInStage(int srl, int stage, int difficulty, int milliseconds) {
-    const Score score{.merit = StageMerit(stage, milliseconds), .reached = stage, .milliseconds = milliseconds, .squad = kStarters};
+    const Score score{
+        .merit = StageMerit(stage, milliseconds), .reached = stage, .milliseconds = milliseconds, .squad = kStarters};
     store_.Transact([&] {
         store_.SaveScore(ProgressBoard(difficulty), srl, score);
         store_.SaveScore(StageBoard(stage, difficulty), srl, score);

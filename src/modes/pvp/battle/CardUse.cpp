@@ -13,6 +13,8 @@ std::optional<CardUse> CardUse::Read(const std::string& text) {
     }
 }
 
-std::string CardUse::ToText() const { return Json{{"srl", srl}, {"useCardSrl", useCardSrl}}.dump(); }
+std::string CardUse::ToText() const {
+    return Json{{"srl", srl}, {"useCardSrl", useCardSrl}}.dump();
+}
 
 }  // namespace vorak

@@ -126,7 +126,10 @@ void PvPSceneManager::StartGame() {
     SetState(IngameState::Transition);
     PopupPvPInfo::Instance().Show([this] {
         const auto banner = IsBattlefield() ? PopupTransition::Type::Battlefield : PopupTransition::Type::PVP;
-        PopupTransition::Instance().Show(banner, 0, true, {}, [this] { BeginBattle(); });
+        PopupTransition::Instance().Show(banner, 0, true, {}, [this] {
+            // A connection lost during the opening has its message box up by now.
+            if (TcpServerManager::Instance().IsConnected()) BeginBattle();
+        });
     });
 }
 
