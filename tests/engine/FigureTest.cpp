@@ -43,11 +43,22 @@ TEST(Rig, FaultsNameTheirLine) {
         {R"(<Track bone="a" turn="1: 2 Wobble"/>)", "malformed key"},
         {R"(<Track bone="a" turn=".5: 2; .2: 0"/>)", "key \" .2: 0\" is out of order"},
         {R"(<Event at="2" name="never"/>)", "the event lies outside"},
+        // Either would raise events without end.
+        {R"(<Event at="nan" name="never"/>)", "the event lies outside"},
     };
     for (const auto& c : cases) {
         const std::string xml = "<Rig><Bone name='a'/><Clip name='c' length='1'>\n" + c.element + "</Clip></Rig>";
         EXPECT_THAT([&xml] { Rig::Parse(xml, "rig.xml"); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("rig.xml:2: " + c.problem)));
+    }
+}
+
+TEST(Rig, AClipNeedsAFiniteLength) {
+    for (const std::string length : {"0", "-1", "nan", "inf", "0.0000001"}) {
+        const std::string xml = "<Rig><Bone name='a'/>\n<Clip name='c' length='" + length + "'/></Rig>";
+        EXPECT_THAT([&xml] { Rig::Parse(xml, "rig.xml"); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("rig.xml:2: a clip needs a length")))
+            << length;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +13,9 @@
 
 namespace vorak {
 namespace {
+
+// In seconds.
+constexpr float kShortestClip = 0.001f;
 
 class RigReader {
 public:
@@ -74,7 +78,8 @@ private:
         } else {
             clip.length = element.attribute("length").as_float();
         }
-        if (clip.length <= 0) Fail(element, "a clip needs a length");
+        // Events are raised lap by lap, so a clip without a finite length would raise them without end.
+        if (!(clip.length >= kShortestClip) || !std::isfinite(clip.length)) Fail(element, "a clip needs a length");
 
         for (const pugi::xml_node child : element.children()) {
             if (Is(child, "Event")) {
@@ -90,7 +95,7 @@ private:
     Clip::Event ReadEvent(pugi::xml_node element, float length) const {
         Expect(element, "Event", {"at", "name"});
         const float time = element.attribute("at").as_float(-1);
-        if (time < 0 || time > length) Fail(element, "the event lies outside its clip");
+        if (!(time >= 0 && time <= length)) Fail(element, "the event lies outside its clip");
         return {time, element.attribute("name").value()};
     }
 
@@ -157,7 +162,19 @@ const Rig& Rig::Load(std::string_view name) {
     const std::string file = fmt::format("6_Figure/Rig/{}.xml", name);
     const std::optional<std::string> xml = Files::Read(Paths::Assets() / file);
     if (!xml) throw std::runtime_error(fmt::format("Missing rig {}", file));
-    return loaded.emplace(name, Parse(*xml, file)).first->second;
+
+    // A rig that is its own base, however far round, would be read without end.
+    static std::vector<std::string> reading;
+    if (std::ranges::count(reading, name) > 0) throw std::runtime_error(fmt::format("{} is its own base", file));
+    reading.emplace_back(name);
+    try {
+        Rig rig = Parse(*xml, file);
+        reading.pop_back();
+        return loaded.emplace(name, std::move(rig)).first->second;
+    } catch (...) {
+        reading.pop_back();
+        throw;
+    }
 }
 
 }  // namespace vorak
