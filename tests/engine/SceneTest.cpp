@@ -92,6 +92,7 @@ TEST(Templates, MistakesNameTheirFileAndLine) {
         {R"(<Node style="nonesuch"/>)", "nonesuch"},
         {R"(<Use template="No/Such"/>)", "No/Such"},
         {R"(<Image sprite="unheard_of"/>)", "unheard_of"},
+        {R"(<Node x="nan"/>)", "nan"},
     };
     for (const auto& c : cases) {
         const auto error = ErrorOf([&] { Templates::InstantiateText(fmt::format("<Node>\n{}</Node>", c.element)); });
@@ -99,6 +100,15 @@ TEST(Templates, MistakesNameTheirFileAndLine) {
     }
     EXPECT_THAT(ErrorOf([] { Templates::InstantiateText("\n\n<Node/>")->Require("tx_Lost"); }),
                 testing::AllOf(HasSubstr("Inline.xml:3"), HasSubstr("tx_Lost")));
+}
+
+TEST(Templates, StylesBasedOnEachOtherInACircleAreAMistake) {
+    TestEngine engine;
+    Templates::Define("Kit/Styles", R"(<Styles>
+        <Style name="loud" base="shout" width="10"/>
+        <Style name="shout" base="loud" height="20"/>
+    </Styles>)");
+    EXPECT_THAT(ErrorOf([] { Templates::InstantiateText(R"(<Node style="loud"/>)"); }), HasSubstr("in a circle"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/templates/Attributes.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -56,7 +57,10 @@ std::vector<float> Attributes::GetFloats(std::string_view name) const {
             continue;
         }
         const auto [next, error] = std::from_chars(at, end, numbers.emplace_back());
-        if (error != std::errc{}) Fail(fmt::format("{}=\"{}\" is not made of numbers", name, *text));
+        // Sizes and positions become whole pixels, which neither infinity nor not-a-number has.
+        if (error != std::errc{} || !std::isfinite(numbers.back())) {
+            Fail(fmt::format("{}=\"{}\" is not made of numbers", name, *text));
+        }
         at = next;
     }
     return numbers;

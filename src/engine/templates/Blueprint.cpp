@@ -112,7 +112,8 @@ bool IsTrue(const std::string& value) {
 
 // Adds what the element does not say itself. A style may hold more than one element needs, so its entries count as
 // read.
-void ApplyStyles(Attributes& attributes, const std::string& names) {
+void ApplyStyles(Attributes& attributes, const std::string& names, int depth = 0) {
+    if (depth > kDeepestNesting) attributes.Fail("styles are based on each other in a circle");
     const auto words = Words(names);
     for (const std::string& name : std::views::reverse(words)) {
         const Document* styles = Document::Open("Kit/Styles");
@@ -124,7 +125,7 @@ void ApplyStyles(Attributes& attributes, const std::string& names) {
             if (key == "name" || key == "base" || EntryOf(attributes, key)) continue;
             attributes.entries.push_back({key, attribute.value(), true});
         }
-        ApplyStyles(attributes, style.attribute("base").value());
+        ApplyStyles(attributes, style.attribute("base").value(), depth + 1);
     }
 }
 
