@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/widgets/Text.h"
 #include "support/engine/TestEngine.h"
@@ -76,6 +77,18 @@ TEST(Drawing, OrderOpacityClippingAndFills) {
         Scene::Root()->Child(0)->Destroy();
         game.Step();
     }
+}
+
+TEST(Drawing, AShapeOfABrokenTransformIsDrawnNowhereInParticular) {
+    DrawList list;
+    list.Reset({720, 1280});
+    const float broken = std::nanf("");
+    const std::array<Corner, 3> corners{Corner{{broken, 0}}, Corner{{1, broken}}, Corner{{2, 2}}};
+    list.Add({}, corners, {{broken, broken}, {1e30f, -1e30f}}, {broken, 2, -1, broken});
+    list.Add({}, corners, {{0, 0}, {10, 10}}, Color::White());
+    ASSERT_EQ(list.Batches().size(), 1);
+    EXPECT_EQ(list.Batches()[0].vertices[0].color, (std::array<std::uint8_t, 4>{0, 255, 0, 0}));
+    EXPECT_EQ(list.Batches()[0].indices.size(), 6);
 }
 
 TEST(Drawing, BakedPicturesHaveColourAndAGreyTwin) {

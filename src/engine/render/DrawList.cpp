@@ -4,7 +4,7 @@ namespace vorak {
 namespace {
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0;
 }
 
 }  // namespace
@@ -26,7 +26,10 @@ void DrawList::Add(const Material& material, std::span<const Corner> corners, co
 }
 
 std::size_t DrawList::ChooseBatch(const Material& material, const Rect& bounds) {
-    const auto cell = [](float at, int count) { return std::clamp(static_cast<int>(at), 0, count - 1); };
+    // Clamped before it becomes an int, so that a shape far off screen, or one of a broken transform, is no fault.
+    const auto cell = [](float at, int count) {
+        return at > 0 ? static_cast<int>(std::min(at, static_cast<float>(count - 1))) : 0;
+    };
     const Vec2 from = bounds.min * cellsPerPixel_, to = bounds.max * cellsPerPixel_;
     const int left = cell(from.x, kColumns), right = cell(to.x, kColumns);
     const int top = cell(from.y, kRows), bottom = cell(to.y, kRows);
