@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include <limits>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -60,7 +61,11 @@ bool Preferences::HasKey(const std::string& key) {
 
 int Preferences::GetInt(const std::string& key, int fallback) {
     const Json value = Values().value(key, Json());
-    return value.is_number_integer() ? value.get<int>() : fallback;
+    // A hand-edited file may hold any number; one that does not fit counts as none.
+    using Limits = std::numeric_limits<int>;
+    const bool fits =
+        value.is_number_integer() && value.get<double>() >= Limits::min() && value.get<double>() <= Limits::max();
+    return fits ? value.get<int>() : fallback;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) {

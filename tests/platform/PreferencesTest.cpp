@@ -39,5 +39,13 @@ TEST(Preferences, ADamagedFileIsSetAsideWithAWarning) {
     EXPECT_THAT(logged, testing::ElementsAre(LogType::Warning));
 }
 
+TEST(Preferences, AnEditedNumberThatNoIntHoldsCountsAsNone) {
+    const TempDataFolder data;
+    Files::Write(Preferences::File(), R"({"CsvVersion": 4294967297, "currentDeck": -2147483649, "TermsAgree": 1.5})");
+    EXPECT_EQ(Preferences::GetInt("CsvVersion", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("currentDeck", 0), 0);
+    EXPECT_EQ(Preferences::GetInt("TermsAgree", 0), 0);
+}
+
 }  // namespace
 }  // namespace vorak
