@@ -1,8 +1,10 @@
 #include "foundation/BuildSetting.h"
+#include "lobby/squad/SquadUI.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "player/OptionManager.h"
 #include "player/PlayerManager.h"
+#include "roster/CharacterContent.h"
 #include "support/app/Game.h"
 #include "tables/GlobalCsv.h"
 #include "tables/text/LanguageCsv.h"
@@ -105,6 +107,18 @@ TEST(Account, TheDebugSwitchHoldsThroughTheBootThatItStarts) {
     game.WaitForScene(SceneType::Login);
     game.TapStart();
     EXPECT_TRUE(BuildSetting::isUseDebugMode);
+
+    // The screens show their developer aids from then on.
+    game.SettleLobby();
+    game.Tap("MainUI/Ranking");
+    EXPECT_TRUE(game.WaitFor("LogHeroUse"));
+    game.Run(0.5f);
+    game.PressKey(Key::Back);
+    game.WaitUntilGone("PopupStageRanking");
+    game.Tap("BottomBar/Squad");
+    const int leader = PlayerManager::GetSelectCharacter().front()->characterId;
+    game.Tap(game.WaitFor("SquadUI")->As<SquadUI>()->GetChracterContent(leader)->GetNode());
+    EXPECT_TRUE(game.WaitFor("PopupCharacterInfo/tx_StatType"));
 }
 
 TEST(Account, LoggingOutKeepsTheAccountAndDeletingItDoesNot) {

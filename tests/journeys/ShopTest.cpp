@@ -1,8 +1,11 @@
 #include "engine/widgets/Button.h"
+#include "foundation/BuildSetting.h"
 #include "foundation/SubUtil.h"
 #include "net/endpoints/ShopEndpoints.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/mobile/Mobile.h"
+#include "platform/mobile/ServiceLog.h"
 #include "player/GoodsManager.h"
 #include "player/PlayerManager.h"
 #include "player/ShopManager.h"
@@ -191,6 +194,27 @@ TEST(Shop, AStorePurchaseArrivesByMailWithItsFirstPurchaseBonus) {
     const int rubies = GoodsManager::Get(Goods::Ruby);
     game.Tap(fmt::format("PopupPostBox/Post{}/Get", game.Accounts().Read(srl).lastMailSrl));
     EXPECT_TRUE(game.RunUntil([rubies] { return GoodsManager::Get(Goods::Ruby) > rubies; }));
+}
+
+// The web shop takes the money outside the game, so the game leaves the phone's store alone.
+TEST(Shop, TheWebShopBuildNamesItselfAndNeverOpensTheStore) {
+    BuildSetting::isXsollasBuild = true;
+    Game game;
+    game.EnterLobbyAs({});
+    EXPECT_EQ(PlayerManager::platform, StorePlatform::WebShop);
+    const std::string sent = Files::Read(ServiceLog::File()).value();
+    EXPECT_THAT(sent, testing::HasSubstr("event Logined_x"));
+    EXPECT_THAT(sent, testing::Not(testing::HasSubstr("event Logined ")));
+
+    OpenShop(game);
+    const ProductPtr rubies = ShopManager::FindProduct(kHandfulOfRubies);
+    ASSERT_NE(rubies, nullptr);
+    EXPECT_FALSE(Mobile::store.IsAvailable(rubies->inAppName));
+    game.Tap(Product(kHandfulOfRubies));
+    game.Tap("PopupProductInfo/Yes");
+    game.Run(2);
+    EXPECT_FALSE(game.Shown("PopupStorePayment"));
+    EXPECT_THAT(DesktopAppStore::Pending(), IsEmpty());
 }
 
 // The parameter: whether the server had booked the purchase when the game died.

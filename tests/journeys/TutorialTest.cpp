@@ -6,6 +6,7 @@
 #include "app/tutorial/TutorialUI.h"
 #include "engine/core/Screen.h"
 #include "engine/figure/SkeletonView.h"
+#include "foundation/BuildSetting.h"
 #include "lobby/LobbySceneManager.h"
 #include "net/NetworkManager.h"
 #include "platform/Device.h"
@@ -237,11 +238,14 @@ TEST(Tutorial, EveryRequestSurvivesALostNetwork) {
     pupil.Finish();
 }
 
+// The new beginning also shows the debug button of a debug mode switched on meanwhile.
 TEST(Tutorial, AnExpiredSessionLeadsThroughTheLoginToANewBeginning) {
     Game game;
     Begin(game);
+    EXPECT_FALSE(game.Shown("TutorialUI/CheatButton"));
     Pupil pupil(game);
     pupil.FollowUntil(Click_EnterDungeon);
+    BuildSetting::isUseDebugMode = true;
     NetworkManager::Instance().sessionId = "expired";
     pupil.Obey();
     game.Tap("PopupCheck/Close");
@@ -249,6 +253,7 @@ TEST(Tutorial, AnExpiredSessionLeadsThroughTheLoginToANewBeginning) {
     EXPECT_FALSE(TutorialSteps::isTutorialPlaying);
 
     AwaitWelcome(game);
+    EXPECT_TRUE(game.Shown("TutorialUI/CheatButton"));
     pupil.Finish();
 }
 

@@ -62,6 +62,8 @@ void TutorialManager::ArriveInLobby() {
 
 void TutorialManager::StartTutorial() {
     SetActive(true);
+    // The overlay outlives the scenes, and the debug mode may have been switched since it was made.
+    ui->go_CheatButton->SetActive(BuildSetting::isUseDebugMode);
     LogAnalyticsEvent("TutorialBegin");
     DungeonManager::SaveLastPlayRegionType(-1);
     TutorialSteps::step = TutorialStep::Start;
