@@ -30,7 +30,11 @@ std::string SpriteOf(const Game& game, const std::string& path) {
 void StartTired(Game& game) {
     game.Tap("MainUI/Explore");
     game.Tap(fmt::format("PopupWorldMap/Stage_{}", kStage));
-    EXPECT_TRUE(game.Shown("PopupStageSelect/Refill"));
+    game.Tap("PopupStageSelect/Refill");
+    EXPECT_EQ(game.TextOf("PopupRefill/tx_Desc"), LanguageCsv::GetString("STAMINA_REFILL_DESC"));
+    game.Tap("PopupRefill/Close");
+    game.Run(0.5f);
+    EXPECT_FALSE(game.Shown("PopupRefill"));
     game.Tap("PopupStageSelect/Start");
     game.WaitFor("PopupRefill");
     EXPECT_TRUE(game.Shown("PopupStageSelect"));
