@@ -1,27 +1,47 @@
 #include "server/World.h"
 
+#include <stdexcept>
+
 #include "server/rules/Lifecycle.h"
 
 namespace vorak::server {
 
 void World::Transact(const std::function<void(Store&)>& work) {
-    std::packaged_task<void()> transaction([&] { store_.Transact([&] { work(store_); }); });
-    std::future<void> done = transaction.get_future();
+    Transaction transaction{work};
     {
-        const std::scoped_lock lock(mutex_);
-        waiting_.push_back(std::move(transaction));
+        std::unique_lock lock(mutex_);
+        waiting_.push_back(&transaction);
+        arrived_.notify_one();
+        transaction.done.wait(lock, [&transaction] { return transaction.isDone; });
     }
-    arrived_.notify_one();
-    done.get();
+    if (transaction.failure) std::rethrow_exception(std::move(transaction.failure));
 }
 
 void World::RunTransactions(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
+    const auto finish = [](Transaction& transaction, std::exception_ptr failure) {
+        transaction.failure = std::move(failure);
+        transaction.isDone = true;
+        // Under the lock: once it is released, the transaction may be gone.
+        transaction.done.notify_one();
+    };
     while (arrived_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
-        auto transactions = std::exchange(waiting_, {});
+        const auto transactions = std::exchange(waiting_, {});
         lock.unlock();
-        for (auto& transaction : transactions) transaction();
+        for (Transaction* transaction : transactions) {
+            std::exception_ptr failure;
+            try {
+                store_.Transact([transaction, this] { transaction->work(store_); });
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            const std::scoped_lock done(mutex_);
+            finish(*transaction, std::move(failure));
+        }
         lock.lock();
+    }
+    for (Transaction* transaction : waiting_) {
+        finish(*transaction, std::make_exception_ptr(std::runtime_error("the server is stopping")));
     }
 }
 

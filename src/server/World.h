@@ -3,9 +3,9 @@
 
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -35,6 +35,15 @@ public:
     Calendar Today() const { return {catalogue_.schedule, clock_()}; }
 
 private:
+    // Lives on the stack of the thread that waits for it.
+    struct Transaction {
+        const std::function<void(Store&)>& work;
+        // Both are handed over under the lock, so that afterwards the waiting thread alone touches the failure.
+        bool isDone = false;
+        std::exception_ptr failure;
+        std::condition_variable done;
+    };
+
     void RunTransactions(const std::stop_token& stop);
 
     const Catalogue catalogue_;
@@ -44,7 +53,7 @@ private:
     // One thread runs them all in order of arrival. Passing a lock among many was slower and starved some.
     std::mutex mutex_;
     std::condition_variable_any arrived_;
-    std::deque<std::packaged_task<void()>> waiting_;
+    std::deque<Transaction*> waiting_;
     std::jthread runner_{[this](const std::stop_token& stop) { RunTransactions(stop); }};
 };
 

@@ -9,9 +9,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/ScenePainter.h"
 #include "engine/widgets/Image.h"
+#include "foundation/BuildSetting.h"
 #include "modes/explore/PlaySceneManager.h"
 #include "modes/explore/PopupRetry.h"
 #include "modes/shared/PopupLeaderChange.h"
+#include "modes/shared/PopupTransition.h"
 #include "player/OptionManager.h"
 #include "support/app/BattleScene.h"
 #include "tables/GlobalCsv.h"
@@ -175,6 +177,37 @@ TEST_F(BattleFlow, PausingStopsTheClockAndGivingUpAsksFirst) {
     game.Tap("PopupYesNo/Yes");
     EXPECT_EQ(SceneLoadManager::currentScene, SceneType::Loading);
     EXPECT_EQ(Time::scale, 1);
+}
+
+TEST_F(BattleFlow, TheDebugBuildsWaveMapJumpsToTheTappedWave) {
+    constexpr int kFirstWave = 11;
+    constexpr int kLastWave = 22;
+    const std::vector<int> waves = {kFirstWave, kFirstWave, kPlainWave, kLastWave};
+    game.Enter({.waves = waves});
+    game.WaitFor("PopupTransition/Next");
+    EXPECT_FALSE(game.Shown("TransitionContent[2]/go_SelectWave"));
+    game.bot.AwaitCardPhase();
+
+    BuildSetting::isUseDebugMode = true;
+    game.Enter({.waves = waves});
+    game.WaitFor("PopupTransition/Next");
+    game.Run(0.1f);
+    game.Screenshot("wave-map-debug");
+    game.Tap("TransitionContent[2]/go_SelectWave");
+    game.bot.AwaitCardPhase();
+    EXPECT_EQ(game.Manager().wave, 2);
+    EXPECT_EQ(game.Manager().waveData.id, kPlainWave);
+    EXPECT_THAT(game.TextOf("tx_Turn"), testing::StartsWith("3 "));
+    EXPECT_FALSE(game.Manager().monsterUnitManager->GetEnemy().empty());
+
+    WinWave();
+    game.bot.PlayUntil([&] { return game.Shown("PopupTransition/Next") != nullptr; });
+    EXPECT_EQ(game.TextOf("PopupTransition/go_MiniMap/Title"), fmt::format("{} 4", LanguageCsv::GetString("WAVE")));
+    game.Tap("TransitionContent[1]/go_SelectWave");
+    game.bot.AwaitCardPhase();
+    EXPECT_EQ(game.Manager().wave, 1);
+    EXPECT_EQ(game.Manager().waveData.id, kFirstWave);
+    EXPECT_THAT(game.TextOf("tx_Turn"), testing::StartsWith("2 "));
 }
 
 TEST_F(BattleFlow, TheLeaderChangeSwapsTheChosenMemberToTheFront) {

@@ -1,7 +1,12 @@
+#include "engine/render/Sprite.h"
+#include "engine/widgets/Image.h"
 #include "foundation/SubUtil.h"
 #include "player/GoodsManager.h"
+#include "player/PlayerManager.h"
 #include "player/PostManager.h"
+#include "player/RewardManager.h"
 #include "support/app/Purchases.h"
+#include "tables/characters/CharacterCsv.h"
 #include "tables/text/LanguageCsv.h"
 
 namespace vorak {
@@ -9,7 +14,13 @@ namespace {
 
 constexpr int kBox = 103;
 constexpr int kHero = 200012;
+constexpr int kHeroProfile = 300011;  // of a hero the player does not have
 constexpr int kDay = 24 * 3600;
+
+std::string SpriteOf(const Game& game, const std::string& path) {
+    const Sprite* sprite = game.Shown(path)->As<Image>()->GetSprite();
+    return sprite ? sprite->name : "";
+}
 
 void OpenMailbox(Game& game) {
     game.Tap("TopBar/Menu");
@@ -82,6 +93,39 @@ TEST(Mail, APostExpiresWhileTheMailboxIsOpen) {
     game.WaitUntilGone("Post1", 62);
     EXPECT_NEAR(SubUtil::GetServerTime(), kEnd, 1);
     LookAt(game, "postNone", "mailbox-empty");
+}
+
+TEST(Mail, AHeroOrItsPortraitInTheMailShowsItsGradeAndJoinsTheCollection) {
+    Game game;
+    game.EnterLobbyAs({}, [](server::Account& account) {
+        account.mailbox = {
+            {.srl = 1, .title = "Gold", .rewardId = Goods::Gold, .rewardCount = 50},
+            {.srl = 2, .title = "A hero", .rewardId = kHero, .rewardCount = 1},
+            {.srl = 3, .title = "A portrait", .rewardId = kHeroProfile, .rewardCount = 1},
+        };
+        account.lastMailSrl = 3;
+    });
+    OpenMailbox(game);
+    LookAt(game, "PopupPostBox", "mailbox-portraits");
+    const int heroGrade = CharacterCsv::GetData(kHero).grade;
+    const int portraitGrade = CharacterCsv::GetData(RewardManager::GetCharacterIdFromProfile(kHeroProfile)).grade;
+    EXPECT_EQ(SpriteOf(game, "Post2/sp_Icon"), fmt::format("UI_Atlas/icon_character_{}", heroGrade));
+    EXPECT_EQ(SpriteOf(game, "Post3/sp_Icon"), fmt::format("UI_Atlas/icon_profile_{}", portraitGrade));
+    EXPECT_EQ(game.TextOf("Post2/tx_Count"), "x1");
+    EXPECT_EQ(game.TextOf("Post3/tx_Count"), "x1");
+    EXPECT_LT(game.Shown("Post1/sp_Icon")->Size().x, game.Shown("Post2/sp_Icon")->Size().x);
+    game.Tap("Post2/Info");
+    EXPECT_FALSE(game.Shown("PopupProductInfo"));
+
+    ASSERT_EQ(PlayerManager::FindCharacter(kHero), nullptr);
+    game.Tap("Post2/Get");
+    AwaitReward(game, "PopupPostBox");
+    EXPECT_NE(PlayerManager::FindCharacter(kHero), nullptr);
+    EXPECT_TRUE(game.Accounts().Read(PlayerManager::playerData.srl).characters.contains(kHero));
+    game.Tap("Post3/Get");
+    AwaitReward(game, "PopupPostBox");
+    EXPECT_FALSE(game.Shown("Post3"));
+    EXPECT_EQ(PostManager::GetActivePost().size(), 1U);
 }
 
 }  // namespace

@@ -85,6 +85,70 @@ TEST(Quests, OpenQuestsLeadToTheirPlace) {
     EXPECT_EQ(LobbySceneManager::Instance().CurrentPage(), LobbySceneManager::kSquad);
 }
 
+// Where the button of an open quest leads: a popup that opens, or else a page of the lobby.
+struct Link {
+    int quest;
+    std::string place;
+    int page = LobbySceneManager::kMain;
+};
+
+struct Chapter {
+    int number;
+    int stagesCleared;
+    std::vector<Link> links;
+};
+
+class QuestLinks : public testing::TestWithParam<Chapter> {};
+
+TEST_P(QuestLinks, LeadToThePlaceThatTheQuestNames) {
+    const Chapter& chapter = GetParam();
+    Game game;
+    game.EnterLobbyAs({.stagesCleared = chapter.stagesCleared}, [&chapter](server::Account& account) {
+        for (int done = 1; done < chapter.number; ++done) {
+            for (int quest = 0; quest <= 4; ++quest) account.claimedQuests.insert(done * 100 + quest);
+        }
+    });
+    for (const Link& link : chapter.links) {
+        SCOPED_TRACE(link.quest);
+        const std::string button = fmt::format("Quest{}/Get", link.quest);
+        game.Tap("tr_Quest");
+        game.WaitFor("PopupQuest");
+        EXPECT_EQ(game.TextOf(button), LanguageCsv::GetString("MOVE"));
+        game.Tap(button);
+        game.Run(1);
+        EXPECT_FALSE(game.Shown("PopupQuest"));
+        if (link.place.empty()) {
+            EXPECT_THAT(Game::OpenPopups(), IsEmpty());
+        } else {
+            EXPECT_TRUE(game.WaitFor(link.place));
+        }
+        EXPECT_EQ(LobbySceneManager::Instance().CurrentPage(), link.page);
+        // The guide of a mode that is seen for the first time leads on into it.
+        if (game.Shown("PopupGuide")) {
+            while (game.Shown("PopupGuide")) game.Tap("PopupGuide/Next");
+            EXPECT_TRUE(game.WaitFor("PopupSurvival"));
+        }
+        game.SettleLobby();
+        game.Tap("BottomBar/Main");
+        game.Run(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quests, QuestLinks,
+    testing::Values(Chapter{2,
+                            2,
+                            {{201, "PopupWorldMap"},
+                             {202, "", LobbySceneManager::kSquad},
+                             {203, "PopupSeasonPass/sc_Mission"},
+                             {204, "", LobbySceneManager::kShop}}},
+                    // Survival is still locked, and says so.
+                    Chapter{3, 3, {{302, "PopupUserInfo"}, {303, "PopupCheck"}, {304, "PopupWorldMap"}}},
+                    Chapter{4, 8, {{402, "", LobbySceneManager::kArena}, {403, "", LobbySceneManager::kArena}}},
+                    Chapter{5, 10, {{502, "", LobbySceneManager::kArena}, {503, "PopupGuide"}}},
+                    Chapter{7, 10, {{702, "", LobbySceneManager::kArena}, {704, "PopupWorldMap"}}}),
+    [](const testing::TestParamInfo<Chapter>& chapter) { return fmt::format("Chapter{}", chapter.param.number); });
+
 TEST(Quests, ARuneQuestPaysRunesAndComesBackAfterMidnight) {
     Game game;
     game.EnterLobbyAs({.level = 10});

@@ -4,6 +4,8 @@
 
 #include "app/tutorial/TutorialManager.h"
 #include "app/tutorial/TutorialUI.h"
+#include "battle/flow/IngameManager.h"
+#include "battle/units/PlayerUnit.h"
 #include "engine/core/Screen.h"
 #include "engine/figure/SkeletonView.h"
 #include "foundation/BuildSetting.h"
@@ -15,6 +17,7 @@
 #include "player/PlayerManager.h"
 #include "support/app/Game.h"
 #include "support/battle/BattleBot.h"
+#include "tables/text/LanguageCsv.h"
 
 namespace vorak {
 namespace {
@@ -217,6 +220,40 @@ TEST_P(TutorialLeftAt, BySkippingLeavesAGameThatCanBePlayed) {
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialLeftAt,
                          testing::Values(Click_Explore, ConditionInfomation_End, ClosePostBox, TouchChange),
                          [](const auto& info) { return std::string(TutorialSteps::NameOf(info.param)); });
+
+TEST(Tutorial, ALostFirstBattleLeadsOnThroughTheRestOfTheTutorial) {
+    Game game;
+    Begin(game);
+    Pupil pupil(game);
+    pupil.FollowUntil(UserPlay);
+    ASSERT_TRUE(TutorialSteps::IsAt(UserPlay));
+
+    BattleBot bot(game);
+    bot.AwaitCardPhase();
+    IngameManager::Instance().playerUnit->SetHP(1);
+    bot.isPassive = true;
+    bot.PlayUntil([&] { return game.Shown("PopupRetry") || game.Shown("PopupStageResult"); });
+    if (game.Shown("PopupRetry")) {
+        game.Run(0.5f);
+        game.Screenshot("tutorial-retry");
+        game.Tap("PopupRetry/Close");
+    }
+    game.WaitFor("PopupStageResult");
+    game.Run(4);
+    EXPECT_EQ(game.TextOf("PopupStageResult/tx_WinLose"), LanguageCsv::GetString("LOSE"));
+    game.Screenshot("tutorial-lost");
+    game.Tap("PopupStageResult/Close");
+    game.WaitForScene(SceneType::Lobby);
+
+    pupil.Finish();
+    EXPECT_EQ(PlayerManager::playerData.latestStageId_Normal, 1);
+    game.Tap("go_QuestFocus/tr_Quest");
+    game.SettleLobby();
+    game.Tap("MainUI/Explore");
+    game.Tap("PopupWorldMap/Stage_1");
+    game.Tap("PopupStageSelect/Start");
+    game.WaitForScene(SceneType::Play);
+}
 
 TEST(Tutorial, EveryRequestSurvivesALostNetwork) {
     Game game;

@@ -1,20 +1,29 @@
 // Matches between two game processes, and against the computer.
+#include <poll.h>
+
+#include <thread>
+
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "battle/flow/hand/SkillSelectUI.h"
 #include "battle/units/PlayerUnit.h"
+#include "foundation/Strings.h"
 #include "modes/pvp/battle/PvPSceneManager.h"
 #include "platform/Files.h"
+#include "platform/Settings.h"
+#include "platform/mobile/ServiceLog.h"
 #include "player/DungeonManager.h"
 #include "player/PlayerManager.h"
 #include "support/app/Duelist.h"
+#include "support/server/FrameClient.h"
 #include "tables/GlobalCsv.h"
 #include "tables/text/LanguageCsv.h"
 
 namespace vorak {
 namespace {
 
+using enum PacketHeader;
 using Mode = Duelist::Mode;
 
 class Versus : public testing::Test {
@@ -173,6 +182,76 @@ TEST_F(Versus, WithNobodyFoundOnlySurvivalTurnsToTheComputer) {
     EXPECT_EQ(DungeonManager::mode, GameMode::Survival_AI);
     GiveUp(game);
     EXPECT_EQ(Stored(ann).survival.losses, 1);
+}
+
+// A matching server that the test plays itself, so that it decides how many frames each echo takes.
+class SlowMatching {
+public:
+    explicit SlowMatching(Duelist& game) : game_(game) {
+        Settings::Set("network.matchPort", listener_.Port());
+        game.frameSeconds = 0.1f;
+    }
+
+    // Seeks a match, echoes each latency probe `frames` frames late, and gives the computer flag of the request.
+    int Seek(Mode mode, int frames) {
+        game_.Seek(mode);
+        // Its answers come when the test sends them, so the game must not wait for them.
+        game_.waitsForAnswers = false;
+        StepUntil([this] { return IsReadable(listener_.Descriptor()); });
+        FrameClient matching = listener_.Accept();
+        for (int probe = 0; probe < GlobalCsv::GetInt("PING_CHECK_COUNT"); ++probe) {
+            EXPECT_EQ(Next(matching).type, PING_CHECK);
+            // The probe left in the frame just played, and the echo is read at the start of the frame after these.
+            game_.Step(frames - 1);
+            matching.Send({PING_CHECK});
+        }
+        const Packet request = Next(matching);
+        EXPECT_EQ(request.type, MATCHING_SERVER_CONNECT_SUCCESS);
+        game_.PressKey(Key::Back);
+        game_.waitsForAnswers = true;
+        game_.Run(0.5f);
+        EXPECT_FALSE(game_.Shown("PopupPvPMatching"));
+        return Strings::ParseInt(Strings::Split(request.data, ';').at(2)).value_or(-1);
+    }
+
+private:
+    static bool IsReadable(int descriptor) {
+        pollfd ready{.fd = descriptor, .events = POLLIN, .revents = 0};
+        return poll(&ready, 1, 0) > 0;
+    }
+
+    void StepUntil(const std::function<bool()>& done) {
+        for (int frame = 0; !done(); ++frame) {
+            if (frame > 10000) throw std::runtime_error("the game sends nothing");
+            game_.Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+
+    Packet Next(FrameClient& matching) {
+        std::optional<Packet> packet;
+        StepUntil([&] {
+            while ((packet = matching.Poll()) && packet->type == HEART_BEAT) {
+            }
+            return packet.has_value();
+        });
+        return *packet;
+    }
+
+    Duelist& game_;
+    FrameListener listener_;
+};
+
+TEST_F(Versus, OnlyALatencyAboveTheLimitSendsASurvivalPlayerToTheComputer) {
+    Duelist game(world, "Ann");
+    SlowMatching matching(game);
+    ASSERT_EQ(GlobalCsv::GetInt("PING_LIMIT"), 400);
+    EXPECT_EQ(matching.Seek(Mode::Survival, 4), 0);
+    EXPECT_EQ(matching.Seek(Mode::Survival, 5), 1);
+    EXPECT_EQ(matching.Seek(Mode::Battlefield, 5), 0) << "the battlefield has no computer opponent";
+    const std::string sent = Files::Read(ServiceLog::File()).value();
+    EXPECT_THAT(sent, testing::AllOf(testing::HasSubstr("event Ping value=400\n"),
+                                     testing::HasSubstr("event Ping value=500\n")));
 }
 
 TEST_F(Versus, ALostServerEndsTheSearchOrTheBattle) {

@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "ServerTest.h"
 #include "server/realtime/RealtimeServer.h"
 #include "support/server/FrameClient.h"
@@ -227,21 +225,30 @@ TEST_F(Realtime, LeavingBeforeTheStartCostsNothing) {
     MatchAnnAndBob();
 }
 
-TEST_F(Realtime, ARoomThatNeverFillsIsCalledOff) {
-    Serve([](RealtimeOptions& options) { options.roomWait = 8s; });
-    Join(ann, MatchAnnAndBob()).Expect(LOBBY_DISCONNECT);
+// The limits are far longer than any stall of the machine, and the clock jumps over them.
+TEST_F(Realtime, ARoomWhoseBattleDoesNotBeginInTimeIsCalledOff) {
+    Serve([](RealtimeOptions& options) { options.roomWait = 1h; });
+    const std::string token = MatchAnnAndBob();
+    server->SkipTime(50min);
+    Pair pair = Gather(token);
+    pair.host.Send({GAME_READY});
+    server->SkipTime(10min);
+    pair.host.Expect(LOBBY_DISCONNECT);
+    pair.guest.Expect(LOBBY_DISCONNECT);
+    EXPECT_EQ(Join(ann, token).Receive(), std::nullopt) << "the token has expired";
+    EXPECT_EQ(TicketsOf(ann), kTickets);
 }
 
 TEST_F(Realtime, ASilentPlayerIsDroppedAndAStrangerCannotLinger) {
-    Serve([](RealtimeOptions& options) { options.silence = 8s; });
+    Serve([](RealtimeOptions& options) { options.silence = 1h; });
     FrameClient stranger(server->RelayPort());
     Pair pair = StartBattle();
-    const std::jthread heart([&](const std::stop_token& stop) {
-        for (; !stop.stop_requested(); std::this_thread::sleep_for(50ms)) {
-            pair.host.Send({HEART_BEAT});
-            stranger.Send({HEART_BEAT});
-        }
-    });
+    server->SkipTime(40min);
+    stranger.Send({HEART_BEAT});
+    pair.host.Send({HEART_BEAT});
+    pair.host.Send({SYNC_USE_SKILL, "a card"});
+    EXPECT_EQ(pair.guest.Expect(SYNC_USE_SKILL), "a card");
+    server->SkipTime(40min);
     pair.host.Expect(INGAME_DISCONNECT);
     EXPECT_TRUE(HasWon(pair.host));
     EXPECT_EQ(stranger.Receive(), std::nullopt);

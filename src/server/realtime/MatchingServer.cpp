@@ -100,7 +100,7 @@ private:
 
     MatchingServer& server_;
     std::optional<Request> request_;
-    asio::steady_timer patience_;
+    RealtimeTimer patience_;
 };
 
 MatchingServer::MatchingServer(asio::io_context& io, MatchDesk& desk, RelayServer& relay,

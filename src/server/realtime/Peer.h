@@ -3,18 +3,40 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include <asio/basic_waitable_timer.hpp>
 #include <asio/ip/tcp.hpp>
-#include <asio/steady_timer.hpp>
 
 #include "foundation/Packet.h"
 
 namespace vorak::server {
+
+// The steady clock of the real-time servers' limits. It keeps the steady clock's time unless a test moves it on, which
+// lets a test pass the limits without waiting for them.
+struct RealtimeClock {
+    using duration = std::chrono::steady_clock::duration;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<RealtimeClock>;
+    static constexpr bool is_steady = true;
+
+    static time_point now() noexcept {
+        return time_point(std::chrono::steady_clock::now().time_since_epoch() + duration(skipped_.load()));
+    }
+    // Timers that are already waiting notice only when their io_context next looks at its timers.
+    static void Skip(duration time) { skipped_ += time.count(); }
+
+private:
+    static inline std::atomic<rep> skipped_ = 0;
+};
+
+using RealtimeTimer = asio::basic_waitable_timer<RealtimeClock>;
 
 // A client has sent what the game never does. That costs its connection and nothing else.
 struct Violation : std::runtime_error {
@@ -30,7 +52,7 @@ std::vector<int> ReadNumbers(std::string_view body, std::size_t count);
 
 class Peer : public std::enable_shared_from_this<Peer> {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = RealtimeClock;
 
     Peer(asio::ip::tcp::socket socket, Clock::duration silence);
     virtual ~Peer() = default;
@@ -67,7 +89,7 @@ private:
     std::string unsent_;
 
     const Clock::duration silence_;
-    asio::steady_timer silenceTimer_;
+    RealtimeTimer silenceTimer_;
     bool admitted_ = false;
     // Each packet moves this on; a client that pushes it too far into the future is flooding.
     Clock::time_point paidUntil_;
@@ -87,7 +109,7 @@ private:
     void Accept();
 
     asio::ip::tcp::acceptor acceptor_;
-    asio::steady_timer retry_;
+    RealtimeTimer retry_;
     MakePeer makePeer_;
 };
 

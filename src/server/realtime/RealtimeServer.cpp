@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <asio/io_context.hpp>
+#include <asio/post.hpp>
 
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -41,6 +42,15 @@ RealtimeServer::RealtimeServer(World& world, const RealtimeOptions& options)
 
 RealtimeServer::~RealtimeServer() {
     services_->io.stop();
+}
+
+void RealtimeServer::SkipTime(std::chrono::milliseconds time) {
+    RealtimeClock::Skip(time);
+    // A timer that is due before all others makes the io_context look at its timers again.
+    asio::post(services_->io, [&io = services_->io] {
+        auto wake = std::make_shared<RealtimeTimer>(io, RealtimeClock::time_point());
+        wake->async_wait([wake](const asio::error_code&) {});
+    });
 }
 
 int RealtimeServer::MatchPort() const {

@@ -32,6 +32,9 @@ public:
     int MatchPort() const;
     int RelayPort() const;
 
+    // Moves the clock of the limits on, as if that much time had passed, and lets the timers that it passes fire.
+    void SkipTime(std::chrono::milliseconds time);
+
 private:
     struct Services;
 

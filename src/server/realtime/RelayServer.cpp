@@ -58,8 +58,7 @@ RelayServer::RelayServer(asio::io_context& io, MatchDesk& desk, const RealtimeOp
 
 std::string RelayServer::OpenRoom(const Match& match, int tableVersion) {
     std::string token = Crypto::ToHex(Crypto::RandomBytes(kTokenBytes));
-    Invitation invitation{std::make_shared<Room>(desk_, match, tableVersion),
-                          asio::steady_timer(io_, options_.roomWait)};
+    Invitation invitation{std::make_shared<Room>(desk_, match, tableVersion), RealtimeTimer(io_, options_.roomWait)};
     const auto entry = invitations_.emplace(token, std::move(invitation)).first;
     entry->second.expiry.async_wait([this, entry](const asio::error_code& cancelled) {
         if (cancelled) return;

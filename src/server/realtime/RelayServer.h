@@ -21,7 +21,7 @@ private:
 
     struct Invitation {
         std::shared_ptr<Room> room;
-        asio::steady_timer expiry;
+        RealtimeTimer expiry;
     };
 
     asio::io_context& io_;

@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -66,6 +67,16 @@ std::optional<Packet> FrameClient::Receive() {
         if (count <= 0) return std::nullopt;
         frames_.Append({buffer, static_cast<std::size_t>(count)});
     }
+}
+
+std::optional<Packet> FrameClient::Poll() {
+    if (auto packet = frames_.Next()) return packet;
+    pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+    if (poll(&ready, 1, 0) <= 0) return std::nullopt;
+    char buffer[1024];
+    const ssize_t count = TEMP_FAILURE_RETRY(recv(socket_, buffer, sizeof buffer, 0));
+    if (count > 0) frames_.Append({buffer, static_cast<std::size_t>(count)});
+    return frames_.Next();
 }
 
 std::string FrameClient::Expect(PacketHeader type) {

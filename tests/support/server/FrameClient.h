@@ -19,6 +19,8 @@ public:
     void SendBytes(std::string_view bytes) const;
     // Nothing once the server has closed. Throws when it stays silent.
     std::optional<Packet> Receive();
+    // Without waiting: nothing unless a whole packet is there.
+    std::optional<Packet> Poll();
     // The body of the next packet. Throws unless it has that type.
     std::string Expect(PacketHeader type);
     void Close();
