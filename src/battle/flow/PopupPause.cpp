@@ -66,7 +66,7 @@ void PopupPause::Refresh() {
 }
 
 void PopupPause::SetOnOffButton(bool isOn, Text* label, Image* button) {
-    button->SetSprite(isOn ? "btn_red" : "btn_gray");
+    button->SetSprite(isOn ? "btn_green" : "btn_gray");
     label->SetText(LanguageCsv::GetString(isOn ? "ON" : "OFF"));
 }
 

@@ -23,8 +23,9 @@ namespace {
 
 constexpr int kNoChannel = -1;
 
-const char* ButtonSprite(bool isOn) {
-    return isOn ? "btn_red" : "btn_gray";
+// A switch that is on is green; the chosen language is gold, like a chosen tab.
+const char* SwitchSprite(bool isOn) {
+    return isOn ? "btn_green" : "btn_gray";
 }
 
 std::string LanguageName(int language) {
@@ -50,7 +51,7 @@ void LanguageSelectIcon::Awake() {
 }
 
 void LanguageSelectIcon::SetIcon() {
-    sp_Icon->SetSprite(ButtonSprite(language == LanguageCsv::currentLanguage));
+    sp_Icon->SetSprite(language == LanguageCsv::currentLanguage ? "btn_gold" : "btn_gray");
 }
 
 VORAK_COMPONENT(PopupCredit);
@@ -101,7 +102,7 @@ void PopupOption::Refresh() {
 }
 
 void PopupOption::SetOnOffButton(bool isOn, Text& label, Image& image) {
-    image.SetSprite(ButtonSprite(isOn));
+    image.SetSprite(SwitchSprite(isOn));
     label.SetText(LanguageCsv::GetString(isOn ? "ON" : "OFF"));
 }
 

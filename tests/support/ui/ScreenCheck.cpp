@@ -33,10 +33,22 @@ bool LeavesTheScreen(const Node& control) {
     return size.x < Screen::Size().x && size.y < Screen::Size().y && std::max(lost.x, lost.y) > kTolerance;
 }
 
+// A finger needs 72 units each way.
+bool IsTooSmallToTap(const Node& control) {
+    constexpr float kFinger = 72;
+    constexpr float kTolerance = 0.5f;
+    const Vec2 size = control.CanvasRect().Size();
+    return std::min(size.x, size.y) < kFinger - kTolerance;
+}
+
 void Check(Node& node, bool isClipped, std::vector<std::string>& flaws) {
     if (!node.IsActive() || (node.traits.fade && node.traits.fade->alpha == 0)) return;
     if (Text* text = node.Get<Text>(); text && text->IsLive()) CheckText(*text, flaws);
     if (node.traits.button && !isClipped && LeavesTheScreen(node)) flaws.push_back(node.Path() + " leaves the screen");
+    if (node.traits.button && IsTooSmallToTap(node)) {
+        const Vec2 size = node.CanvasRect().Size();
+        flaws.push_back(fmt::format("{} is too small to tap: {:.0f} x {:.0f}", node.Path(), size.x, size.y));
+    }
     for (Node* child : node.Children()) Check(*child, isClipped || node.traits.mask, flaws);
 }
 
