@@ -22,7 +22,7 @@ TEST_F(InputFieldTest, EditsByWholeCharactersUpToItsLimit) {
     game.Type("unheard");
     EXPECT_TRUE(game.Shown("Placeholder"));
     game.Tap("Field");
-    game.Type("a한\né");
+    game.Type("a한\x01é");
     EXPECT_FALSE(game.Shown("Placeholder"));
 
     game.PressKey(Key::Left);
@@ -39,6 +39,13 @@ TEST_F(InputFieldTest, EditsByWholeCharactersUpToItsLimit) {
     game.TapAt({-299, 0});
     game.Type("語");
     EXPECT_EQ(field->GetText(), "語<lt>é");
+}
+
+TEST_F(InputFieldTest, APastedLineBreakPartsTheWordsOnOneLine) {
+    field->characterLimit = 0;
+    game.Tap("Field");
+    game.Type("Lamp\r\nwick\tof\n\nthe\x7Froad");
+    EXPECT_EQ(field->GetText(), "Lamp wick of theroad");
 }
 
 TEST_F(InputFieldTest, ACompositionIsShownButCountsOnlyOnceSettled) {

@@ -11,9 +11,14 @@ namespace {
 
 constexpr double kBlinkSeconds = 1;
 
+// A pasted line break or tab parts two words as a blank does; other control characters are dropped.
 std::string OneLine(std::string_view text) {
-    std::string line = Utf8::Mend(text);
-    std::erase_if(line, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; });
+    std::string line;
+    for (const char byte : Utf8::Mend(text)) {
+        const bool isBreak = byte == '\n' || byte == '\r' || byte == '\t';
+        if (isBreak && (line.empty() || line.back() != ' ')) line += ' ';
+        if (static_cast<unsigned char>(byte) >= ' ' && byte != 0x7F) line += byte;
+    }
     return line;
 }
 
