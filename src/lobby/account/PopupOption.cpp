@@ -17,15 +17,12 @@
 #include "ui/PublicFunction.h"
 #include "ui/SceneLoadManager.h"
 #include "ui/popups/PopupYesNo.h"
+#include "ui/widgets/OnOffSwitch.h"
 
 namespace vorak {
 namespace {
 
 constexpr int kNoChannel = -1;
-
-const char* ButtonSprite(bool isOn) {
-    return isOn ? "btn_red" : "btn_gray";
-}
 
 std::string LanguageName(int language) {
     return LanguageCsv::GetString(fmt::format("LANGUAGE_{}", language));
@@ -50,7 +47,7 @@ void LanguageSelectIcon::Awake() {
 }
 
 void LanguageSelectIcon::SetIcon() {
-    sp_Icon->SetSprite(ButtonSprite(language == LanguageCsv::currentLanguage));
+    sp_Icon->SetSprite(OnOffSprite(language == LanguageCsv::currentLanguage));
 }
 
 VORAK_COMPONENT(PopupCredit);
@@ -79,10 +76,7 @@ void PopupOption::Awake() {
 void PopupOption::AddSwitch(const std::string& name, bool& option) {
     switches_.push_back({&option, Bind<Image>(name), Bind<Text>(name + "/Label")});
     OnClick(name, [this, &option] {
-        PlayTouchSound();
-        option = !option;
-        OptionManager::SaveOptionData();
-        SoundManager::Instance().ApplyOptions();
+        FlipOption(option);
         Refresh();
     });
 }
@@ -101,8 +95,7 @@ void PopupOption::Refresh() {
 }
 
 void PopupOption::SetOnOffButton(bool isOn, Text& label, Image& image) {
-    image.SetSprite(ButtonSprite(isOn));
-    label.SetText(LanguageCsv::GetString(isOn ? "ON" : "OFF"));
+    ShowOnOff(isOn, label, image);
 }
 
 void PopupOption::OnClick_Language() {
