@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/templates/Attributes.h"
+#include "engine/widgets/Text.h"
+#include "tables/text/LanguageCsv.h"
 
 namespace vorak {
 
@@ -16,7 +18,7 @@ void CommandCards::Awake() {
     li_CardContent = {GetNode(), SquadCardContent::kTemplate};
 }
 
-void CommandCards::Show(const CharacterList& squad, const Status& stat) {
+void CommandCards::Show(const CharacterList& squad, const Status& stat, Text& title) {
     li_SkillData.clear();
     commandCount = 0;
     for (const CharacterPtr& member : squad) {
@@ -34,6 +36,7 @@ void CommandCards::Show(const CharacterList& squad, const Status& stat) {
         cell.GetNode()->SetSize(cardSize_);
         cell.SetData(card, stat);
     });
+    title.SetText(LanguageCsv::GetString("SQUAD_COMMAND", commandCount));
 }
 
 }  // namespace vorak

@@ -8,9 +8,12 @@
 
 namespace vorak {
 
+class Text;
+
 class CommandCards : public Component {
 public:
-    void Show(const CharacterList& squad, const Status& stat);
+    // And in `title` the heading over them, with the copies counted.
+    void Show(const CharacterList& squad, const Status& stat, Text& title);
 
     // In order of first occurrence.
     SkillList li_SkillData;

@@ -4,6 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "foundation/SubUtil.h"
 #include "roster/CharacterLooks.h"
+#include "tables/text/LanguageCsv.h"
 #include "ui/effects/MoveTextManager.h"
 
 namespace vorak {
@@ -32,6 +33,12 @@ void StatTexts::Awake() {
 
 void StatTexts::Show(const Status& stat) {
     ShowChange(stat, {});
+}
+
+void StatTexts::ShowSquad(const Status& stat, int hpBonus, Text& bonusLine) {
+    Show(stat);
+    bonusLine.SetText(
+        LanguageCsv::GetString("BONUS_HP_DESC", Colored("FFFFFF", std::to_string(stat.hp - hpBonus)), hpBonus));
 }
 
 void StatTexts::ShowChange(const Status& stat, const Status& change) {

@@ -16,6 +16,9 @@ Status operator-(const Status& after, const Status& before);
 class StatTexts : public Component {
 public:
     void Show(const Status& stat);
+    // A squad's stats, and in `bonusLine` how many of its hit points the heroes bring and how many the player's level
+    // adds.
+    void ShowSquad(const Status& stat, int hpBonus, Text& bonusLine);
     // With each change that is not 0 in brackets: green or red.
     void ShowChange(const Status& stat, const Status& change);
     // With each part that a profile gives in yellow brackets.

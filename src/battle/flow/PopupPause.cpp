@@ -10,6 +10,7 @@
 #include "player/OptionManager.h"
 #include "tables/world/ThemeCsv.h"
 #include "ui/popups/PopupYesNo.h"
+#include "ui/widgets/OnOffSwitch.h"
 
 namespace vorak {
 namespace {
@@ -66,8 +67,7 @@ void PopupPause::Refresh() {
 }
 
 void PopupPause::SetOnOffButton(bool isOn, Text* label, Image* button) {
-    button->SetSprite(isOn ? "btn_green" : "btn_gray");
-    label->SetText(LanguageCsv::GetString(isOn ? "ON" : "OFF"));
+    ShowOnOff(isOn, *label, *button);
 }
 
 void PopupPause::OnClick_BGM() {
@@ -79,10 +79,7 @@ void PopupPause::OnClick_EFX() {
 }
 
 void PopupPause::Toggle(bool& option) {
-    PlayTouchSound();
-    option = !option;
-    OptionManager::SaveOptionData();
-    SoundManager::Instance().ApplyOptions();
+    FlipOption(option);
     Refresh();
 }
 

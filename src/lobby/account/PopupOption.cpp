@@ -17,16 +17,12 @@
 #include "ui/PublicFunction.h"
 #include "ui/SceneLoadManager.h"
 #include "ui/popups/PopupYesNo.h"
+#include "ui/widgets/OnOffSwitch.h"
 
 namespace vorak {
 namespace {
 
 constexpr int kNoChannel = -1;
-
-// A switch that is on is green; the chosen language is gold, like a chosen tab.
-const char* SwitchSprite(bool isOn) {
-    return isOn ? "btn_green" : "btn_gray";
-}
 
 std::string LanguageName(int language) {
     return LanguageCsv::GetString(fmt::format("LANGUAGE_{}", language));
@@ -51,6 +47,7 @@ void LanguageSelectIcon::Awake() {
 }
 
 void LanguageSelectIcon::SetIcon() {
+    // The chosen language is gold, like a chosen tab.
     sp_Icon->SetSprite(language == LanguageCsv::currentLanguage ? "btn_gold" : "btn_gray");
 }
 
@@ -80,10 +77,7 @@ void PopupOption::Awake() {
 void PopupOption::AddSwitch(const std::string& name, bool& option) {
     switches_.push_back({&option, Bind<Image>(name), Bind<Text>(name + "/Label")});
     OnClick(name, [this, &option] {
-        PlayTouchSound();
-        option = !option;
-        OptionManager::SaveOptionData();
-        SoundManager::Instance().ApplyOptions();
+        FlipOption(option);
         Refresh();
     });
 }
@@ -102,8 +96,7 @@ void PopupOption::Refresh() {
 }
 
 void PopupOption::SetOnOffButton(bool isOn, Text& label, Image& image) {
-    image.SetSprite(SwitchSprite(isOn));
-    label.SetText(LanguageCsv::GetString(isOn ? "ON" : "OFF"));
+    ShowOnOff(isOn, label, image);
 }
 
 void PopupOption::OnClick_Language() {

@@ -121,16 +121,12 @@ void SquadUI::RefreshLeader(const CharacterData& leader) {
 }
 
 void SquadUI::RefreshCard() {
-    commandCards->Show(PlayerManager::GetSelectCharacter(), PlayerManager::playerData.stat);
-    tx_Title_Command->SetText(LanguageCsv::GetString("SQUAD_COMMAND", commandCards->commandCount));
+    commandCards->Show(PlayerManager::GetSelectCharacter(), PlayerManager::playerData.stat, *tx_Title_Command);
 }
 
 void SquadUI::RefreshStats() {
     const PlayerData& player = PlayerManager::playerData;
-    const int bonus = player.levelTable.hpBonus;
-    stats->Show(player.stat);
-    tx_BonusHp->SetText(
-        LanguageCsv::GetString("BONUS_HP_DESC", Colored("FFFFFF", std::to_string(player.stat.hp - bonus)), bonus));
+    stats->ShowSquad(player.stat, player.levelTable.hpBonus, *tx_BonusHp);
 }
 
 void SquadUI::RepositionScroll(float value) {

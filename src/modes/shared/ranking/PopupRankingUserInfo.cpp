@@ -7,7 +7,6 @@
 #include "roster/CommandCards.h"
 #include "roster/StatTexts.h"
 #include "tables/characters/PlayerLevelCsv.h"
-#include "tables/text/LanguageCsv.h"
 #include "ui/PublicFunction.h"
 
 namespace vorak {
@@ -39,11 +38,8 @@ void PopupRankingUserInfo::Show(const RankData& data) {
     const int hpBonus = PlayerLevelCsv::GetData(data.userLevel).hpBonus;
     Status stat;
     stat.CalcCharacterStat(data.li_Character, hpBonus);
-    stats_->Show(stat);
-    tx_BonusHp->SetText(
-        LanguageCsv::GetString("BONUS_HP_DESC", Format("<color=#FFFFFF>{0}</color>", stat.hp - hpBonus), hpBonus));
-    cards_->Show(data.li_Character, stat);
-    tx_Title_Command->SetText(LanguageCsv::GetString("SQUAD_COMMAND", cards_->commandCount));
+    stats_->ShowSquad(stat, hpBonus, *tx_BonusHp);
+    cards_->Show(data.li_Character, stat, *tx_Title_Command);
 }
 
 }  // namespace vorak
