@@ -1,10 +1,12 @@
 #include "engine/render/DrawList.h"
 
+#include <cmath>
+
 namespace vorak {
 namespace {
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
 }
 
 }  // namespace
