@@ -38,9 +38,6 @@ constexpr int TruncToInt(double value) {
 inline int FloorToInt(double value) {
     return TruncToInt(std::floor(value));
 }
-inline int CeilToInt(double value) {
-    return TruncToInt(std::ceil(value));
-}
 // Halves go away from zero.
 inline int RoundToInt(double value) {
     return TruncToInt(std::round(value));

@@ -45,7 +45,7 @@ public:
         io_.stop();
         awaiting_.reset();
         asio::error_code ignored;
-        socket_.close(ignored);
+        (void)socket_.close(ignored);
     }
 
 private:
@@ -55,11 +55,11 @@ private:
         if (entry == found.end()) return FailToConnect(asio::error::address_family_not_supported);
 
         asio::error_code error;
-        socket_.open(protocol_, error);
-        if (!error) socket_.set_option(tcp::no_delay(true), error);
-        if (!error) socket_.set_option(tcp::socket::send_buffer_size(kBufferSize), error);
-        if (!error) socket_.set_option(tcp::socket::receive_buffer_size(kBufferSize), error);
-        if (error) return FailToConnect(error);
+        if (socket_.open(protocol_, error) || socket_.set_option(tcp::no_delay(true), error) ||
+            socket_.set_option(tcp::socket::send_buffer_size(kBufferSize), error) ||
+            socket_.set_option(tcp::socket::receive_buffer_size(kBufferSize), error)) {
+            return FailToConnect(error);
+        }
 
         socket_.async_connect(entry->endpoint(), [this](const asio::error_code& failure) {
             if (failure) return FailToConnect(failure);

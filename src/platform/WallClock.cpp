@@ -37,15 +37,4 @@ void WallClock::Advance(Duration by) {
     advanced += by;
 }
 
-bool WallClock::IsStopped() {
-    const std::lock_guard guard(lock);
-    return stoppedAt.has_value();
-}
-
-void WallClock::Reset() {
-    const std::lock_guard guard(lock);
-    stoppedAt.reset();
-    advanced = {};
-}
-
 }  // namespace vorak

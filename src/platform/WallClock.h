@@ -20,9 +20,6 @@ public:
     static void SetUnixTime(long long seconds) { Set(TimePoint(std::chrono::seconds(seconds))); }
     // Moves the clock, stopped or running.
     static void Advance(Duration by);
-    static bool IsStopped();
-    // Back to the system's time.
-    static void Reset();
 };
 
 }  // namespace vorak

@@ -10,7 +10,7 @@ namespace {
 
 // The server may send the object itself, or its text.
 std::optional<Json> ReadParam(const Json& param) {
-    if (param.is_null() || param == "") return std::nullopt;
+    if (param.is_null() || (param.is_string() && param.get_ref<const std::string&>().empty())) return std::nullopt;
     return param.is_string() ? Json::parse(param.get<std::string>()) : param;
 }
 

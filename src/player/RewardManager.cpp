@@ -68,6 +68,7 @@ RewardPieceCsv::Data RewardManager::GetRewardPiece(int pieceId) {
 std::vector<RewardPieceCsv::Data> RewardManager::GetRewardPieceFromGachaId(int boxId) {
     const IntGrid& slots = RewardGachaCsv::GetData(boxId).gachaValue;
     std::vector<RewardPieceCsv::Data> pieces;
+    pieces.reserve(static_cast<std::size_t>(slots.Rows()));
     for (int slot = 0; slot < slots.Rows(); ++slot) pieces.push_back(GetRewardPiece(slots.At(slot, 0)));
     return pieces;
 }

@@ -156,7 +156,7 @@ void Bundle::Bake(const PictureReader& reader, const fs::path& baked, const std:
     fs::remove(indexFile);
     fs::create_directories(indexFile.parent_path());
     ParallelFor(pages.size(), [&](std::size_t i) { pages[i].Save(files[i]); });
-    if (!(std::ofstream(indexFile) << index << std::endl)) {
+    if (!(std::ofstream(indexFile) << index << '\n' << std::flush)) {
         throw std::runtime_error(indexFile.string() + ": cannot be written");
     }
 }

@@ -147,6 +147,7 @@ Routine SkillEffectUI::ShowSkillPiece(SkillPieceData data, Ref<BaseUnit> user, S
 
 std::vector<SkillPieceData> SkillEffectUI::GetSkillPiece(const IntGrid& value) {
     std::vector<SkillPieceData> pieces;
+    pieces.reserve(static_cast<std::size_t>(value.Rows()));
     for (int row = 0; row < value.Rows(); ++row) pieces.emplace_back(value, row);
     return pieces;
 }

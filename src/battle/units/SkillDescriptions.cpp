@@ -199,7 +199,7 @@ std::string SkillManager::GetMonsterStartConditionDesc(const MonsterCsv::Data& m
 
 std::string SkillManager::GetAwakenSkillName(const CharacterData& data, bool isShowLevel) {
     if (!data.HaveAwaken()) return "(버그)각성 없는데 보여줄려고 함";
-    const std::string name = TextOf("AWAKEN_SKILL_{0}", data.tableData_Awaken.id);
+    std::string name = TextOf("AWAKEN_SKILL_{0}", data.tableData_Awaken.id);
     if (data.awakenLevel == 0)
         return fmt::format("{} <color=#FF0000> ( {} )</color>", name, LanguageCsv::GetString("AWAKENING_NEED"));
     if (!isShowLevel) return name;

@@ -20,7 +20,6 @@ public:
     const AudioClip* Clip() const { return clip_; }
     // Stops the clip that it had. Null leaves it without one.
     void SetClip(const AudioClip* clip);
-    bool Loops() const { return loops_; }
     void SetLoop(bool loops) { loops_ = loops; }
     // From 0 to 1, for everything it plays.
     float Volume() const { return volume_; }

@@ -14,7 +14,6 @@ struct State {
     PointerEvent pointer;
     bool held = false;
     bool wentDown = false;
-    bool wentUp = false;
     std::vector<Key> keys;
 
     Ref<Node> hit;
@@ -109,7 +108,6 @@ void Release(Vec2 position) {
     if (!state.held) return;
     Move(position);
     state.held = false;
-    state.wentUp = true;
 
     Node* pressed = std::exchange(state.pressed, {});
     Node* dragged = std::exchange(state.dragged, {});
@@ -183,10 +181,6 @@ bool Input::PointerWentDown() {
     return state.wentDown;
 }
 
-bool Input::PointerWentUp() {
-    return state.wentUp;
-}
-
 bool Input::KeyWentDown(Key key) {
     return std::ranges::find(state.keys, key) != state.keys.end();
 }
@@ -202,7 +196,7 @@ Node* Input::HitTest(Vec2 position) {
 }
 
 void Input::Deliver() {
-    state.wentDown = state.wentUp = false;
+    state.wentDown = false;
     state.keys.clear();
     for (const auto& event : std::exchange(state.queue, {})) Log::Guard("an input event", event);
 }

@@ -67,7 +67,6 @@ public:
     static bool IsPointerHeld();
     // True during the frame in which it happened.
     static bool PointerWentDown();
-    static bool PointerWentUp();
     static bool KeyWentDown(Key key);
 
     // The node that a press at this canvas point would hit, or null.

@@ -118,10 +118,6 @@ void RoutineHandle::Stop() {
     if (const auto state = state_.lock()) state->ended = true;
 }
 
-Wait RoutineHandle::operator co_await() const {
-    return WaitWhile([handle = *this] { return handle.IsRunning(); });
-}
-
 RoutineHandle Routines::Start(const Object& owner, Routine routine) {
     const Routine::Frame root = routine.frame_;
     const auto state = std::make_shared<RoutineState>(owner, std::move(routine));

@@ -90,7 +90,7 @@ Wait WaitRealSeconds(float seconds);
 Wait WaitUntil(std::function<bool()> condition);
 Wait WaitWhile(std::function<bool()> condition);
 
-// A started routine. It can be stopped, also from inside itself, and awaited.
+// A started routine. It can be stopped, also from inside itself.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
@@ -98,7 +98,6 @@ public:
 
     bool IsRunning() const;
     void Stop();
-    Wait operator co_await() const;
 
 private:
     std::weak_ptr<RoutineState> state_;

@@ -30,10 +30,6 @@ bool Timer::IsPending() const {
     return state && state->IsPending();
 }
 
-void Timer::Cancel() {
-    if (const auto state = state_.lock()) state->ended = true;
-}
-
 Timer Timers::Start(const Object& owner, float delay, float interval, std::function<void()> call) {
     timers.push_back(std::make_shared<TimerState>(&owner, Time::Now() + delay, interval, std::move(call)));
     return Timer(timers.back());

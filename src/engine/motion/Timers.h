@@ -16,7 +16,6 @@ public:
     explicit Timer(std::weak_ptr<TimerState> state) : state_(std::move(state)) {}
 
     bool IsPending() const;
-    void Cancel();
 
 private:
     std::weak_ptr<TimerState> state_;

@@ -49,7 +49,7 @@ bool TweenState::Concerns(const Object* object) const {
 }
 
 float TweenState::Length() const {
-    return delay + duration * static_cast<float>(std::max(loops, 1));
+    return duration * static_cast<float>(std::max(loops, 1));
 }
 
 void TweenState::AddStep(float at, std::shared_ptr<TweenState> step) {
@@ -61,7 +61,6 @@ void TweenState::AddStep(float at, std::shared_ptr<TweenState> step) {
 }
 
 bool TweenState::Seek(float time) {
-    time -= delay;
     if (time < -kSlack) return false;
     if (!begun) {
         begun = true;
@@ -69,7 +68,7 @@ bool TweenState::Seek(float time) {
         if (speedBased && duration > 0) duration = distance / duration;
     }
 
-    const bool isOver = duration <= 0 || (loops >= 0 && time >= Length() - delay - kSlack);
+    const bool isOver = duration <= 0 || (loops >= 0 && time >= Length() - kSlack);
     const int current = isOver ? std::max(loops, 1) - 1 : static_cast<int>(time / duration);
     if (current != loop && !steps.empty()) {
         Show(loop, 1);
@@ -77,7 +76,6 @@ bool TweenState::Seek(float time) {
     }
     loop = current;
     Show(loop, isOver ? 1 : time / duration - static_cast<float>(loop));
-    if (onUpdate && IsAlive()) onUpdate();
     return isOver;
 }
 
@@ -107,16 +105,12 @@ void TweenState::RewindSteps(float time) {
         TweenState& tween = *step.tween;
         if (!tween.begun || !tween.IsAlive() || step.at + tween.Length() < time) continue;
         step.done = false;
-        tween.Seek(std::max(time - step.at, tween.delay));
+        tween.Seek(std::max(time - step.at, 0.f));
     }
 }
 
 Tween Tween::SetEase(Ease ease) const {
     return With(state_, [&](TweenState& tween) { tween.ease = ease; });
-}
-
-Tween Tween::SetDelay(float seconds) const {
-    return With(state_, [&](TweenState& tween) { tween.delay = seconds; });
 }
 
 Tween Tween::SetLoops(int count, LoopType type) const {
@@ -134,10 +128,6 @@ Tween Tween::SetSpeedBased() const {
     return With(state_, [](TweenState& tween) { tween.speedBased = true; });
 }
 
-Tween Tween::OnUpdate(std::function<void()> callback) const {
-    return With(state_, [&](TweenState& tween) { tween.onUpdate = std::move(callback); });
-}
-
 Tween Tween::OnComplete(std::function<void()> callback) const {
     return With(state_, [&](TweenState& tween) { tween.onComplete = std::move(callback); });
 }
@@ -148,10 +138,6 @@ Tween Tween::Append(const Tween& step) const {
 
 Tween Tween::Join(const Tween& step) const {
     return With(state_, [&](TweenState& sequence) { sequence.AddStep(sequence.lastAppend, step.state_.lock()); });
-}
-
-Tween Tween::Insert(float at, const Tween& step) const {
-    return With(state_, [&](TweenState& sequence) { sequence.AddStep(at, step.state_.lock()); });
 }
 
 Tween Tween::AppendInterval(float seconds) const {
@@ -165,10 +151,6 @@ Tween Tween::AppendCallback(std::function<void()> callback) const {
     return Append(Callback(std::move(callback)));
 }
 
-Tween Tween::InsertCallback(float at, std::function<void()> callback) const {
-    return Insert(at, Callback(std::move(callback)));
-}
-
 bool Tween::IsPlaying() const {
     const auto state = state_.lock();
     return state && state->IsAlive();
@@ -176,14 +158,6 @@ bool Tween::IsPlaying() const {
 
 void Tween::Kill() const {
     With(state_, [](TweenState& tween) { tween.ended = true; });
-}
-
-void Tween::Complete() const {
-    With(state_, [](TweenState& tween) {
-        if (!tween.IsAlive()) return;
-        tween.loops = std::max(tween.loops, 1);
-        RunTo(tween, std::numeric_limits<float>::max());
-    });
 }
 
 Wait Tween::operator co_await() const {

@@ -35,27 +35,21 @@ public:
     explicit Tween(std::weak_ptr<TweenState> state) : state_(std::move(state)) {}
 
     Tween SetEase(Ease ease) const;
-    Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     // Runs while the time scale is 0 too.
     Tween SetRealTime() const;
     // The duration given is a speed, in units of the tweened value per second.
     Tween SetSpeedBased() const;
-    Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
 
     // For sequences. Append goes after everything so far; Join starts together with the last thing appended.
     Tween Append(const Tween& step) const;
     Tween Join(const Tween& step) const;
-    Tween Insert(float at, const Tween& step) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(std::function<void()> callback) const;
-    Tween InsertCallback(float at, std::function<void()> callback) const;
 
     bool IsPlaying() const;
     void Kill() const;
-    // Jumps to the end and runs the callbacks on the way.
-    void Complete() const;
     Wait operator co_await() const;
 
 private:
@@ -75,7 +69,6 @@ public:
     static Tween LocalPath(Node* node, std::vector<Vec2> points, float seconds, PathType type = PathType::Linear);
     static Tween Scale(Node* node, Vec2 to, float seconds);
     static Tween Scale(Node* node, float to, float seconds) { return Scale(node, Vec2{to, to}, seconds); }
-    static Tween Resize(Node* node, Vec2 sizeDelta, float seconds);
     // Rotate takes the shortest way to an angle; Spin turns by the whole amount.
     static Tween Rotate(Node* node, float degrees, float seconds);
     static Tween Spin(Node* node, float byDegrees, float seconds);

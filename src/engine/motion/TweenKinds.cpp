@@ -136,10 +136,6 @@ Tween Tweens::Scale(Node* node, Vec2 to, float seconds) {
     return Property<Node, Vec2>(node, &Node::Scale, &Node::SetScale, to, seconds);
 }
 
-Tween Tweens::Resize(Node* node, Vec2 sizeDelta, float seconds) {
-    return Property(node, &Node::SizeDelta, &Node::SetSizeDelta, sizeDelta, seconds);
-}
-
 Tween Tweens::Rotate(Node* node, float degrees, float seconds) {
     return Turning(node, seconds, [=] { return std::remainder(degrees - node->Rotation(), 360.f); });
 }

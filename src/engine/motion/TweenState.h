@@ -32,13 +32,11 @@ struct TweenState {
     float lastAppend = 0;
 
     float duration = 0;
-    float delay = 0;
     Ease ease = Ease::OutQuad;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     bool realTime = false;
     bool speedBased = false;
-    std::function<void()> onUpdate;
     std::function<void()> onComplete;
 
     float elapsed = 0;

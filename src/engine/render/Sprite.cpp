@@ -67,7 +67,7 @@ bool LoadIndex(const fs::path& file, std::string_view folder) {
         entry.sheet.size = entry.sprite.size;
         for (const Json& part : description.value("parts", Json::array())) {
             const auto id = part.at("id").get<std::string>();
-            const Sprite& sprite = library.parts.emplace_back(readSprite(name + "#" + id, part));
+            const Sprite& sprite = library.parts.emplace_back(readSprite(fmt::format("{}#{}", name, id), part));
             const Vec2 corner = ReadVec2(part.at("corner"));
             entry.sheet.parts.push_back({id, &sprite, {corner, corner + sprite.size}, ReadVec2(part.at("pivot"))});
         }

@@ -98,13 +98,6 @@ public:
         if (!found) ThrowMissing("", &typeid(T));
         return found;
     }
-    template <class T>
-    T* GetInParents() {
-        for (Node* node = this; node; node = node->parent_) {
-            if (T* found = node->Get<T>()) return found;
-        }
-        return nullptr;
-    }
     // Every T on this node and below it, shown or not, in drawing order.
     template <class T>
     std::vector<T*> GetInChildren() {
@@ -119,7 +112,6 @@ public:
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     void SetAnchors(Vec2 min, Vec2 max);
-    Vec2 Pivot() const { return pivot_; }
     void SetPivot(Vec2 pivot) { Change(pivot_, pivot); }
     Vec2 AnchoredPosition() const { return position_; }
     void SetAnchoredPosition(Vec2 position) { Change(position_, position); }
@@ -127,7 +119,6 @@ public:
     void SetSizeDelta(Vec2 sizeDelta);
     // The corners' distances from their anchors.
     Vec2 OffsetMin() const { return position_ - sizeDelta_ * pivot_; }
-    Vec2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
     void SetOffsets(Vec2 min, Vec2 max);
     // Anchors it to all four edges of the parent.
     void Stretch(Insets margin = {});

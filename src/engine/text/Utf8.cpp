@@ -23,7 +23,8 @@ std::size_t Utf8::Length(std::string_view text) {
 
 std::size_t Utf8::Next(std::string_view text, std::size_t at) {
     while (at < text.size()) {
-        if (++at == text.size() || BeginsCharacter(text[at])) break;
+        ++at;
+        if (at == text.size() || BeginsCharacter(text[at])) break;
     }
     return at;
 }

@@ -52,10 +52,6 @@ Vec2 ScrollView::NormalizedPosition() const {
     return normalized;
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-    for (const int axis : {0, 1}) SetPosition(axis, position[axis]);
-}
-
 void ScrollView::SetPosition(int axis, float normalized) {
     if (!Scrolls(axis)) return;
     GetNode()->Arrange();

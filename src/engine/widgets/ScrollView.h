@@ -16,7 +16,6 @@ public:
     // (0, 0) shows the content's lower left end and (1, 1) its upper right end. Content that fits is at its start,
     // which is (0, 1).
     Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vec2 position);
     void SetHorizontalPosition(float position) { SetPosition(0, position); }
     void SetVerticalPosition(float position) { SetPosition(1, position); }
     // Scrolls so that the top `height` units of the content are out of view, as far as its end allows.

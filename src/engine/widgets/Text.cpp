@@ -25,7 +25,6 @@ struct Text::Laid {
     Vec2 box;
     TextBlock block;
     TextRaster raster{block};
-    std::optional<Vec2> preferredSize;
 };
 
 Text::Text() = default;
@@ -70,21 +69,6 @@ std::string Text::PlainText() const {
 void Text::SetFontSize(float size) {
     size = std::max(size, kSmallestFont);
     if (std::exchange(style_.fontSize, size) != size) laid_.reset();
-}
-
-void Text::SetAlign(TextStyle::Align align) {
-    if (std::exchange(style_.align, align) != align) laid_.reset();
-}
-
-Vec2 Text::PreferredSize() {
-    Laid& laid = LayOut();
-    if (laid.block.FontSize() == style_.fontSize) return RoundedUp(laid.block.Size());
-    if (!laid.preferredSize) {
-        TextStyle full = style_;
-        full.minFontSize = full.fontSize;
-        laid.preferredSize = RoundedUp(TextBlock(text_, full, laid.box).Size());
-    }
-    return *laid.preferredSize;
 }
 
 float Text::ShownFontSize() {

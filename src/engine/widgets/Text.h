@@ -30,10 +30,6 @@ public:
 
     float FontSize() const { return style_.fontSize; }
     void SetFontSize(float size);
-    void SetAlign(TextStyle::Align align);
-    void SetOutlineColor(Color color) { outlineColor_ = color; }
-    // The room it needs at its full font size, wrapped to the node's width when it wraps.
-    Vec2 PreferredSize();
     // After shrinking.
     float ShownFontSize();
     // Too large for its box even at its smallest.

@@ -39,7 +39,7 @@ std::string PopupCave::GetTryCountText() {
 }
 
 std::string PopupCave::GetCompleteText() {
-    const std::string complete = LanguageCsv::GetString("COMPLETE");
+    std::string complete = LanguageCsv::GetString("COMPLETE");
     if (ArenaManager::cave.state != CaveState::Play) return complete;
     return complete + "\n<size=60%>" + LanguageCsv::GetString("REWARD_NEED_GET") + "</size>";
 }

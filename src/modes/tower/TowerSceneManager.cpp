@@ -28,7 +28,7 @@ void TowerSceneManager::Init() {
 }
 
 void TowerSceneManager::SetTurn(int newTurn) {
-    IngameManager::SetTurn(newTurn);
+    turn = newTurn;
     tx_Turn->SetText(
         Format("{0} \n {1} {2}", LanguageCsv::GetString("FLOOR", wave + 1), turn, LanguageCsv::GetString("TURN")));
 }

@@ -113,7 +113,7 @@ Json OpenMail(Visit& visit, const Params& params) {
     std::vector<Mail>& mailbox = visit.account.mailbox;
     const auto found = std::ranges::find(mailbox, params.Int("srl"), &Mail::srl);
     Require(found != mailbox.end(), ErrorCode::NothingToClaim);
-    const Mail mail = *found;
+    const Mail mail = std::move(*found);
     mailbox.erase(found);
     Grant(visit, mail.rewardId, mail.rewardCount);
 

@@ -39,7 +39,7 @@ Peer::Peer(tcp::socket socket, Clock::duration silence)
 
 void Peer::Start() {
     asio::error_code ignored;
-    socket_.set_option(tcp::no_delay(true), ignored);
+    (void)socket_.set_option(tcp::no_delay(true), ignored);
     WatchSilence();
     Read();
 }
@@ -113,7 +113,7 @@ void Peer::Write() {
 
 void Peer::Close() {
     asio::error_code ignored;
-    socket_.close(ignored);
+    (void)socket_.close(ignored);
 }
 
 Listener::Listener(asio::io_context& io, const std::string& address, int port, MakePeer makePeer)

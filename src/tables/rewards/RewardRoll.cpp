@@ -52,6 +52,7 @@ std::vector<RewardData> RollRewardBox(int boxId, int trophy, const RandomDraw& d
     }
 
     std::vector<RewardData> rewards;
+    rewards.reserve(byId.size());
     for (const auto& [id, reward] : byId) rewards.push_back(reward);
     return rewards;
 }

@@ -24,6 +24,7 @@ void StageRewardContent::SetData(const RewardBox& box, bool isEffect) {
     sp_Icon->SetSprite(SpriteManager::Instance().LoadSprite("Shop_Atlas", RewardGachaCsv::GetData(box.id).iconName));
     tx_Name->SetText(LanguageCsv::GetString(Format("GACHA_{0}", box.id)));
     std::vector<std::string> amounts;
+    amounts.reserve(box.li_Reward.size());
     for (const RewardData& reward : box.li_Reward)
         amounts.push_back(RewardManager::GetGoodsIconValue(reward.id, reward.value));
     tx_Desc->SetText(fmt::to_string(fmt::join(amounts, "     ")));

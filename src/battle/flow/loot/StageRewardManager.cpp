@@ -14,6 +14,7 @@ void StageRewardManager::Awake() {
 
 std::vector<int> StageRewardManager::GetRewardBoxIdList() const {
     std::vector<int> ids;
+    ids.reserve(li_RewardBox.size());
     for (const RewardBox& box : li_RewardBox) ids.push_back(box.id);
     return ids;
 }

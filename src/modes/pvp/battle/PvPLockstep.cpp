@@ -69,6 +69,7 @@ Routine PvPSceneManager::AwaitRelay(std::function<bool()> hasArrived) {
 }
 
 // Gives the next packet. When the relay has ended the battle it gives none, and sets the state that follows.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the caller owns packet and awaits at once.
 Routine PvPSceneManager::ReceiveFromOpponent(std::optional<Packet>& packet) {
     packet.reset();
     co_await NextFrame();
