@@ -47,8 +47,9 @@ Figures FirstFrame() {
     return {{"MiB", Mebibytes("VmRSS:")}};
 }
 
-Figures Tour() {
-    setenv("VORAK_WINDOW", fmt::format("{}x{}", kWidth, kHeight).c_str(), 1);
+// From the title through every page and a battle, in a window of that size.
+Figures Tour(int width, int height) {
+    setenv("VORAK_WINDOW", fmt::format("{}x{}", width, height).c_str(), 1);
     Game game;
     int frame = 0;
     const Connection drawing = game.stepped.Connect([&](float) {
@@ -72,7 +73,16 @@ Figures Tour() {
 
 BENCHMARK_CAPTURE(ReportFromChild, BareWindow, BareWindow)->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReportFromChild, FirstFrame, FirstFrame)->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReportFromChild, Memory, Tour)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReportFromChild, Memory, [] { return Tour(kWidth, kHeight); })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+// Larger windows show more of every picture, up to the size at which they were baked.
+BENCHMARK_CAPTURE(ReportFromChild, MemoryLarger, [] { return Tour(720, 1280); })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReportFromChild, MemoryLargest, [] { return Tour(1080, 1920); })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorak

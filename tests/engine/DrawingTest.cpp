@@ -4,6 +4,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Text.h"
 #include "support/engine/TestEngine.h"
 
@@ -102,6 +103,24 @@ TEST(Drawing, BakedPicturesHaveColourAndAGreyTwin) {
     game.Run(5);
     Sprites::ReleaseUnused();
     EXPECT_TRUE(Shows(game, {0, 100}, gold));
+}
+
+TEST(Drawing, APictureIsKeptAsLargeAsItIsSeen) {
+    TestEngine game({360, 640});
+    Texture& page = *Sprites::Require("icon_post_guide")->texture;
+    Show(R"(<Image name="Icon" sprite="icon_post_guide" scale=".1"/>)");
+    game.GetDisplay().Draw();
+    // The window shows a third of the baked pixels, and a tenth of that is less than the smallest share kept.
+    EXPECT_EQ(page.KeptShare(), 0.25f);
+
+    game.Shown("Icon")->SetScale(1);
+    game.GetDisplay().Draw();
+    EXPECT_EQ(page.KeptShare(), 0.375f);
+
+    // Enlarged, it is stretched from the size that the window shows unscaled.
+    game.Shown("Icon")->SetScale(3);
+    game.GetDisplay().Draw();
+    EXPECT_EQ(page.KeptShare(), 0.375f);
 }
 
 TEST(Drawing, AListOfLabelledButtonsTakesFewDrawCalls) {

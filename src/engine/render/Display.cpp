@@ -1,5 +1,6 @@
 #include "engine/render/Display.h"
 
+#include <malloc.h>
 #include <charconv>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "engine/audio/Voice.h"
 #include "engine/core/Screen.h"
 #include "engine/input/WindowEvents.h"
+#include "engine/render/Texture.h"
 #include "engine/text/LabelAtlas.h"
 
 namespace vorak {
@@ -18,6 +20,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float kShareOfDesktop = 0.9f;
+// Pictures pass through buffers of many mebibytes that live for a moment. Left to itself, the allocator soon keeps such
+// buffers for reuse instead of handing them back, and the process grows by the largest pictures that it ever decoded.
+constexpr int kLargeBuffer = 256 * 1024;
 constexpr int kSmallestSide = 180;
 constexpr int kLargestSide = 8192;
 
@@ -66,6 +71,7 @@ private:
 }  // namespace
 
 Display::Video::Video(bool offscreen) {
+    mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -180,6 +186,7 @@ void Display::Render() {
                               sizeof(int));
     }
     drawCalls_ = static_cast<int>(batches.size());
+    Texture::ReleaseStale();
 }
 
 void Display::MeasureWindow() {

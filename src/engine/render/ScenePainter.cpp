@@ -13,6 +13,9 @@ namespace {
 
 constexpr Color kPressedTint{0.85f, 0.85f, 0.85f};
 constexpr float kInvisible = 0.5f / 255;
+// A part of a picture narrower than this, in its pixels, shows no detail that stretching it could lose, as the middle
+// of a sliced panel does not.
+constexpr float kDetail = 24;
 
 // A convex shape, with room for the corners that clipping adds.
 struct Shape {
@@ -43,6 +46,15 @@ Shape Cut(const Shape& shape, int axis, float edge, float sign) {
 float OpacityOf(const Node& node) {
     const FadeGroup* fade = node.traits.fade;
     return fade && fade->IsEnabled() ? std::clamp(fade->alpha, 0.f, 1.f) : 1;
+}
+
+// How large the picture is seen: window pixels per picture pixel along the shape's first two sides.
+void TellSize(Texture& texture, std::span<const Corner> picture, std::span<const Corner> window) {
+    const Vec2 size = texture.Size();
+    for (std::size_t i = 0; i + 1 < std::min<std::size_t>(picture.size(), 3); ++i) {
+        const float pixels = ((picture[i + 1].uv - picture[i].uv) * size).Length();
+        if (pixels >= kDetail) texture.Seen((window[i + 1].position - window[i].position).Length() / pixels);
+    }
 }
 
 Color Desaturated(Color color) {
@@ -129,6 +141,7 @@ void ScenePainter::Polygon(Texture* texture, std::span<const Corner> corners, co
     }
     const Rect seen = bounds.Intersection(clip_);
     if (seen.IsEmpty()) return;
+    if (texture && texture->HasColours()) TellSize(*texture, corners, std::span(shape.corners).first(shape.count));
     for (const int axis : {0, 1}) {
         if (bounds.min[axis] < seen.min[axis]) shape = Cut(shape, axis, seen.min[axis], 1);
         if (bounds.max[axis] > seen.max[axis]) shape = Cut(shape, axis, seen.max[axis], -1);

@@ -47,7 +47,8 @@ bool LoadIndex(const fs::path& file, std::string_view folder) {
     const Json index = Json::parse(stream);
     const std::size_t firstPage = library.textures.size();
     for (const Json& page : index.at("pages")) {
-        library.textures.emplace_back(file.parent_path() / page.at("file").get<std::string>());
+        library.textures.emplace_back(file.parent_path() / page.at("file").get<std::string>(),
+                                      ReadVec2(page.at("size")));
     }
     const auto readSprite = [&](std::string name, const Json& entry) {
         const auto page = entry.at("page").get<std::size_t>();
@@ -123,9 +124,9 @@ const Sprite* Sprites::LoadFile(const std::string& file) {
     Library& library = TheLibrary();
     Sprite& sprite = library.downloads[file];
     if (!sprite.texture)
-        sprite = {.name = file, .texture = &library.textures.emplace_back(file), .uv = {{0, 1}, {1, 0}}};
+        sprite = {.name = file, .texture = &library.textures.emplace_back(file, *size), .uv = {{0, 1}, {1, 0}}};
     // The file may have been downloaded anew.
-    sprite.texture->Release();
+    sprite.texture->Replace(*size);
     sprite.size = *size;
     return &sprite;
 }

@@ -14,15 +14,33 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr double kIdleSeconds = 2;
-// Pictures are baked at 1.5 pixels a unit. A window with half of that never shows the other three quarters of them.
-constexpr float kHalfSizeSuffices = 0.76f;
-// The baker leaves margins for this many halvings.
+// While a scene runs, a picture that it has not shown for this long is let go too, and it is looked for this often.
+constexpr double kStaleSeconds = 10;
+constexpr double kSweepSeconds = 1;
+// Pictures are baked at this many pixels a unit.
+constexpr float kBakedPixelsPerUnit = 1.5f;
+// The sizes at which a picture is kept, as shares of its baked size. The baker's margins leave room for no fewer
+// pixels.
+constexpr std::array kKeptSizes{0.25f, 0.375f, 0.5f, 0.75f, 1.f};
+// A size this close to what is seen is taken as enough.
+constexpr float kTolerance = 0.03f;
+// A picture is kept at least at this share of the size at which the window shows it unscaled, and at most at that size:
+// one that is enlarged is stretched.
+constexpr float kLeastShareOfNatural = 0.5f;
+// The baker leaves margins for this many halvings of the baked size.
 constexpr int kDeepestMipmap = 2;
 constexpr float kMipmapBias = -0.4f;
 
 SDL_Renderer* renderer = nullptr;
 // Those that hold memory of the renderer.
 std::set<Texture*> resident;
+double lastSweep = 0;
+
+void ReleaseIdle(double seconds) {
+    for (Texture* texture : std::set(resident)) {
+        if (texture->HasColours() && Time::RealNow() - texture->LastUse() > seconds) texture->Release();
+    }
+}
 
 Surface Decode(const std::filesystem::path& file) {
     Surface image(IMG_Load(file.c_str()), SDL_FreeSurface);
@@ -32,15 +50,39 @@ Surface Decode(const std::filesystem::path& file) {
     return image;
 }
 
-Surface Halve(Surface image) {
-    Surface half(SDL_CreateRGBSurfaceWithFormat(0, (image->w + 1) / 2, (image->h + 1) / 2, 32, SDL_PIXELFORMAT_RGBA32),
-                 SDL_FreeSurface);
-    return half && SDL_SoftStretchLinear(image.get(), nullptr, half.get(), nullptr) == 0 ? std::move(half)
-                                                                                         : std::move(image);
+Surface Resized(Surface image, int width, int height) {
+    Surface resized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    return resized && SDL_SoftStretchLinear(image.get(), nullptr, resized.get(), nullptr) == 0 ? std::move(resized)
+                                                                                               : std::move(image);
 }
 
-bool WindowIsSmall() {
-    return Screen::PixelsPerUnit() <= kHalfSizeSuffices;
+// Halvings first, since a linear stretch to less than half would skip pixels.
+Surface Shrunk(Surface image, float share) {
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(image->w) * share)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(image->h) * share)));
+    while (image->w >= 2 * width && image->h >= 2 * height) {
+        const int halfWidth = (image->w + 1) / 2, halfHeight = (image->h + 1) / 2;
+        image = Resized(std::move(image), halfWidth, halfHeight);
+    }
+    return image->w == width && image->h == height ? std::move(image) : Resized(std::move(image), width, height);
+}
+
+// The least of the kept sizes that shows as much as `seen` asks for.
+float KeptSizeFor(float seen) {
+    const auto enough = std::ranges::find_if(kKeptSizes, [&](float share) { return share >= seen * (1 - kTolerance); });
+    return enough == kKeptSizes.end() ? 1 : *enough;
+}
+
+// Window pixels per picture pixel for a sprite drawn at its natural size.
+float NaturalSize() {
+    return Screen::PixelsPerUnit() / kBakedPixelsPerUnit;
+}
+
+// The mipmaps that the margins left at this size allow.
+int DeepestMipmapAt(float share) {
+    int deepest = kDeepestMipmap;
+    for (float size = share; size < 1 - kTolerance && deepest > 0; size *= 2) --deepest;
+    return deepest;
 }
 
 void Desaturate(SDL_Surface& image) {
@@ -71,7 +113,7 @@ void AddMipmaps(SDL_Texture* texture, int deepest) {
 
 }  // namespace
 
-Texture::Texture(std::filesystem::path file) : file_(std::move(file)) {}
+Texture::Texture(std::filesystem::path file, Vec2 size) : file_(std::move(file)), size_(size) {}
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {}
 
@@ -99,9 +141,10 @@ void Texture::WriteMask(int x, int y, int width, int height, const std::uint8_t*
 
 SDL_Texture* Texture::Use(bool grey) {
     lastUse_ = Time::RealNow();
-    if (halved_ && !WindowIsSmall()) {
+    if ((plain_ || grey_) && kept_ < KeptSizeFor(NaturalSize()) && seen_ > kept_ * (1 + kTolerance)) {
+        // Once seen larger, it is most likely growing to its natural size.
         Release();
-        halved_ = false;
+        seen_ = NaturalSize();
     }
     SDL_Texture*& texture = grey ? grey_ : plain_;
     if (texture || broken_ || !renderer) return texture;
@@ -117,17 +160,20 @@ SDL_Texture* Texture::Use(bool grey) {
 
 SDL_Texture* Texture::Load(bool grey) {
     Surface image = Decode(file_);
-    if (!plain_ && !grey_) halved_ = WindowIsSmall();
-    if (image && halved_) image = Halve(std::move(image));
+    if (!plain_ && !grey_) {
+        kept_ = KeptSizeFor(std::clamp(seen_, NaturalSize() * kLeastShareOfNatural, NaturalSize()));
+    }
+    if (image && kept_ < 1) image = Shrunk(std::move(image), kept_);
     SDL_Texture* texture = image ? Create(image->w, image->h) : nullptr;
     if (!texture) return nullptr;
     if (grey) Desaturate(*image);
     SDL_UpdateTexture(texture, nullptr, image->pixels, image->pitch);
-    AddMipmaps(texture, halved_ ? kDeepestMipmap - 1 : kDeepestMipmap);
+    AddMipmaps(texture, DeepestMipmapAt(kept_));
     return texture;
 }
 
 void Texture::Release() {
+    seen_ = 0;
     if (!plain_ && !grey_) return;
     for (SDL_Texture** texture : {&plain_, &grey_}) {
         if (*texture) SDL_DestroyTexture(std::exchange(*texture, nullptr));
@@ -141,9 +187,13 @@ void Texture::SetRenderer(SDL_Renderer* next) {
 }
 
 void Texture::ReleaseUnused() {
-    for (Texture* texture : std::set(resident)) {
-        if (texture->HasColours() && Time::RealNow() - texture->lastUse_ > kIdleSeconds) texture->Release();
-    }
+    ReleaseIdle(kIdleSeconds);
+}
+
+void Texture::ReleaseStale() {
+    if (Time::RealNow() - lastSweep < kSweepSeconds) return;
+    lastSweep = Time::RealNow();
+    ReleaseIdle(kStaleSeconds);
 }
 
 }  // namespace vorak

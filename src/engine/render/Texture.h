@@ -1,5 +1,5 @@
 // Pixels for drawing. They go to the graphics card when they are first drawn, so a texture costs nothing until then and
-// needs no display.
+// needs no display. A picture is kept only as large as it was lately seen, so one that is shown small costs little.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,8 @@ namespace vorak {
 
 class Texture {
 public:
-    explicit Texture(std::filesystem::path file);
+    // `size` is the picture's in pixels.
+    Texture(std::filesystem::path file, Vec2 size);
     // An empty one, to be filled by WriteMask.
     Texture(int width, int height);
     ~Texture();
@@ -26,26 +27,46 @@ public:
     static std::optional<Vec2> Measure(const std::filesystem::path& file);
 
     bool HasColours() const { return !file_.empty(); }
+    // The picture's size in pixels; 0 for a mask.
+    Vec2 Size() const { return size_; }
+    // Tells how many window pixels a pixel of the picture was drawn on, so that it is kept large enough.
+    void Seen(float windowPixelsPerPixel) { seen_ = std::max(seen_, windowPixelsPerPixel); }
+    // The share of the picture's size at which its pixels were last loaded.
+    float KeptShare() const { return kept_; }
     // White pixels of the given opacity.
     void WriteMask(int x, int y, int width, int height, const std::uint8_t* opacity, int stride);
     // Null when the file cannot be read, which is logged once.
     SDL_Texture* Use(bool grey);
     void Release();
+    // For a file that was written anew.
+    void Replace(Vec2 size) {
+        Release();
+        size_ = size;
+    }
+
+    // In the engine's real time.
+    double LastUse() const { return lastUse_; }
 
     // Releases every texture; from now on they go to this renderer.
     static void SetRenderer(SDL_Renderer* renderer);
+    // Of the pictures that were not drawn for a moment, as when the scene changes.
     static void ReleaseUnused();
+    // Of those that were not drawn for long; cheap enough for every frame.
+    static void ReleaseStale();
 
 private:
     SDL_Texture* Load(bool grey);
 
     std::filesystem::path file_;
+    Vec2 size_;
     int width_ = 0;
     int height_ = 0;
     SDL_Texture* plain_ = nullptr;
     SDL_Texture* grey_ = nullptr;
     double lastUse_ = 0;
-    bool halved_ = false;
+    // Window pixels per pixel of the picture: the most that was seen since it was loaded, and what it was loaded at.
+    float seen_ = 0;
+    float kept_ = 1;
     bool broken_ = false;
 };
 

@@ -3,6 +3,8 @@
 namespace vorak {
 namespace {
 
+// The first page is small, since a screen or two of labels fit on it; pages after it are large.
+constexpr int kFirstPageSide = 1024;
 constexpr int kPageSide = 2048;
 constexpr std::size_t kUsualPages = 3;
 // Shelves come in steps of this height, so that labels of about one size share them.
@@ -56,7 +58,8 @@ LabelAtlas::Slot LabelAtlas::Store(int width, int height, const std::uint8_t* op
     auto page = pages_.empty() ? nullptr : pages_.back();
     auto place = page ? page->Allocate(width, height) : std::nullopt;
     if (!place) {
-        page = AddPage(std::max(width, kPageSide), std::max(height, kPageSide));
+        const int side = pages_.empty() ? kFirstPageSide : kPageSide;
+        page = AddPage(std::max(width, side), std::max(height, side));
         place = page->Allocate(width, height);
     }
     page->texture.WriteMask(place->x, place->y, width, height, opacity, stride);
