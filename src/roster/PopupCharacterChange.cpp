@@ -55,7 +55,7 @@ void PopupCharacterChange::SelectOutCharacter(CharacterPtr member, Node* cell) {
     go_OutEmptyDesc->SetActive(!isChosen);
     go_SelectArrow->SetActive(!isChosen);
     tr_SelectCharacterCheck->SetActive(isChosen);
-    sp_Button->SetSprite(isChosen ? "btn_gold" : "btn_gray");
+    sp_Button->SetSprite(isChosen ? "btn_red" : "btn_gray");
     if (isChosen) {
         tr_SelectCharacterCheck->SetParent(cell, Keep::Local);
         tr_SelectCharacterCheck->SetLocalPosition(kCheckPosition);

@@ -54,7 +54,7 @@ void PopupChangeName::Show(bool isFirst, Del_Void onChanged) {
 void PopupChangeName::RefreshButton() {
     inputName = Strings::Trim(inputField->GetText());
     btn->SetInteractable(!inputName.empty());
-    btn->GetNode()->As<Image>()->SetSprite(inputName.empty() ? "btn_gray" : "btn_gold");
+    btn->GetNode()->As<Image>()->SetSprite(inputName.empty() ? "btn_gray" : "btn_red");
 }
 
 std::optional<std::string> PopupChangeName::Objection() const {

@@ -47,8 +47,7 @@ void LanguageSelectIcon::Awake() {
 }
 
 void LanguageSelectIcon::SetIcon() {
-    // The chosen language is gold, like a chosen tab.
-    sp_Icon->SetSprite(language == LanguageCsv::currentLanguage ? "btn_gold" : "btn_gray");
+    sp_Icon->SetSprite(OnOffSprite(language == LanguageCsv::currentLanguage));
 }
 
 VORAK_COMPONENT(PopupCredit);

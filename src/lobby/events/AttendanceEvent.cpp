@@ -42,7 +42,7 @@ void AttendanceContent::Refresh() {
     isGetPossible = data.day == today && attendance.hasReward;
     const bool isDone = data.day <= today && !isGetPossible;
     spine_Stamp->Play(isDone ? "on" : "off", false);
-    sp_Button->SetSprite(isGetPossible ? "btn_green" : isDone ? "btn_dark" : "btn_gray");
+    sp_Button->SetSprite(isGetPossible ? "btn_red" : isDone ? "btn_dark" : "btn_gray");
     tx_Button->SetText(LanguageCsv::GetString(isDone ? "COMPLETE" : "GET"));
     sp_Day->SetColor(SubUtil::GetHexColor(isDone ? "797979" : "FFFFFF"));
     GetNode()->As<Image>()->SetSprite(isGetPossible ? "row_highlight" : "row");

@@ -50,7 +50,7 @@ void QuestRow::Show(const csv::Quest& quest, int value, QuestState questState, s
     const bool isClaimed = state == QuestState::Clear;
     go_Clear->SetActive(isClaimable);
     go_Block->SetActive(isClaimed);
-    sp_RewardButton->SetSprite(isClaimable ? "btn_green" : haveMovePos ? "btn_blue" : "btn_gray");
+    sp_RewardButton->SetSprite(isClaimable ? "btn_red" : haveMovePos ? "btn_green" : "btn_gray");
     tx_RewardButton->SetText(LanguageCsv::GetString(isClaimable ? "GET" : isClaimed ? "COMPLETE" : "MOVE"));
 }
 

@@ -87,7 +87,7 @@ void ShopContent::SetBox(int gachaId) {
 }
 
 void ShopContent::SetPrice(int priceType, int price) {
-    sp_Price->SetSprite(priceType == Goods::Free ? "btn_green" : "btn_gold");
+    sp_Price->SetSprite(priceType == Goods::Free ? "btn_green" : "btn_red");
     tx_Price->SetText(GetPriceText(priceType, price));
 }
 

@@ -88,7 +88,7 @@ void ShopContent_Character::Refresh() {
 
     tx_MileageGetButton->SetText(LanguageCsv::GetString(hasMileage ? "REWARD_GET" : "COMPLETE"));
     if (hasMileage) {
-        sp_MileageGetButton->SetSprite(isReached ? "btn_green" : "btn_gray");
+        sp_MileageGetButton->SetSprite(isReached ? "btn_red" : "btn_gray");
     } else {
         sp_MileageGetButton->SetSprite("btn_dark");
     }

@@ -19,7 +19,7 @@ void DeckPreset::Awake() {
 
 void DeckPreset::Refresh() {
     for (int index = 0; Image * icon : li_Icon)
-        icon->SetSprite(index++ == PlayerManager::currentDeck ? "btn_gold" : "btn_dark");
+        icon->SetSprite(index++ == PlayerManager::currentDeck ? "btn_gold" : "btn_red");
 }
 
 void DeckPreset::OnClick_Deck(int index) {

@@ -95,10 +95,10 @@ void PopupAwakening::RefreshButton() {
     const bool isMax = upgradeState == UpgradeState::Lock_Max;
     go_Button_Preview->SetActive(!isMax);
     DressButton(*go_Button_Preview, LanguageCsv::GetString(isPreview ? "BACK" : "MAX_AWAKEN_PREVIEW"),
-                isPreview ? "btn_red" : "btn_blue");
+                isPreview ? "btn_red" : "btn_green");
     go_Button_Upgrade->SetActive(!isPreview);
     DressButton(*go_Button_Upgrade, isMax ? MaxText() : GoldCostText("AWAKENING", dic_NeedGoods.at(Goods::Gold)),
-                upgradeState == UpgradeState::Normal ? "btn_gold" : "btn_gray");
+                upgradeState == UpgradeState::Normal ? "btn_red" : "btn_gray");
 }
 
 void PopupAwakening::RefreshRune() {

@@ -164,13 +164,13 @@ void PopupCharacterInfo::RefreshButtons() {
             break;
         case State::Upgrade:
             DressButton(*go_ButtonLeft, LanguageCsv::GetString("CANCEL"), "btn_red");
-            DressButton(*go_ButtonRight, cost, "btn_gold");
+            DressButton(*go_ButtonRight, cost, "btn_green");
             break;
         case State::Normal:
             const bool isMember = PlayerManager::CheckSelectCharacter(data->characterId);
-            DressButton(*go_ButtonLeft, LanguageCsv::GetString(isMember ? "LEADER_SELECT" : "CHANGE"), "btn_blue");
+            DressButton(*go_ButtonLeft, LanguageCsv::GetString(isMember ? "LEADER_SELECT" : "CHANGE"), "btn_red");
             DressButton(*go_ButtonRight, IsMaxLevel(*data) ? MaxText() : cost,
-                        GetUpgradeState() == UpgradeState::Normal ? "btn_gold" : "btn_gray");
+                        GetUpgradeState() == UpgradeState::Normal ? "btn_red" : "btn_gray");
             break;
     }
 }
@@ -179,7 +179,7 @@ void PopupCharacterInfo::RefreshAwakenLine() {
     tx_AwakenSkillName->SetText(data->HaveAwaken() ? SkillManager::GetAwakenSkillName(*data, true)
                                                    : LanguageCsv::GetString("NONE"));
     tx_AwakenDesc->SetText(AwakenProgressText(*data));
-    sp_LeaderSkillButton->SetSprite(data->HaveAwaken() ? "btn_blue" : "btn_gray");
+    sp_LeaderSkillButton->SetSprite(data->HaveAwaken() ? "btn_green" : "btn_gray");
 }
 
 void PopupCharacterInfo::RefreshModelToggle() {

@@ -123,7 +123,7 @@ void PopupStageSelect::RefreshScenery() {
 void PopupStageSelect::RefreshLock() {
     const LockState state = GetLockState(currentDiffculty);
     go_Lock->SetActive(state != LockState::Open);
-    sp_StartButton->SetSprite(state == LockState::Open ? "btn_gold" : "btn_gray");
+    sp_StartButton->SetSprite(state == LockState::Open ? "btn_red" : "btn_gray");
     if (state == LockState::Lock_Stage) {
         tx_LockDesc->SetText(LanguageCsv::GetString("DIFFICULTY_LOCK_DESC", OpeningStage(currentDiffculty)));
     } else if (state == LockState::Lock_BeforeStage) {

@@ -47,7 +47,7 @@ void MissionContent::Refresh() {
     sl_Progress->SetText(fmt::format("{} / {}", data.count, data.clearCount));
     tx_Reward->SetText(RewardManager::GetGoodsIconValue(data.tableData.rewardId, data.tableData.rewardCount));
     sp_Reward->SetActive(!isResultPopup);
-    sp_Reward->SetSprite(isCanGetReward ? "btn_green" : "btn_gray");
+    sp_Reward->SetSprite(isCanGetReward ? "btn_red" : "btn_gray");
     sp_Filled->SetFillAmount(isCanGetReward ? 1 : 0);
     go_Clear->SetActive(data.isComplete);
     go_Check->SetActive(false);

@@ -48,7 +48,7 @@ void PopupLeaderChange::SelectCharacter(std::size_t slot) {
 
     tr_SelectCharacterCheck->SetParent(li_CharacterContent[slot]->GetNode(), Keep::Local);
     tr_SelectCharacterCheck->SetLocalPosition({-40, 80});
-    sp_Button->SetSprite(slot == 0 ? "btn_red" : "btn_gold");
+    sp_Button->SetSprite(slot == 0 ? "btn_red" : "btn_green");
     tx_Button->SetText(LanguageCsv::GetString(slot == 0 ? "STAY" : "CHANGE"));
 }
 

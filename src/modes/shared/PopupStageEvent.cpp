@@ -124,7 +124,7 @@ void PopupStageEvent::RefreshEventButton() {
     sp_RefreshEvent->SetActive(!InTower());
     sp_RefreshEvent->SetSprite(isShowAd() ? "seasonpass_btn_get" : "seasonpass_btn_get_gray");
     sp_RefreshEvent_Tower->SetActive(InTower());
-    sp_RefreshEvent_Tower->SetSprite(isShowAd() ? "btn_blue" : "btn_gray");
+    sp_RefreshEvent_Tower->SetSprite(isShowAd() ? "btn_red" : "btn_gray");
     tx_RefreshEvent_Tower->SetText(
         Format("{0} ({1})", LanguageCsv::GetString("SELECT_LIST_CHANGE"), maxRefreshCount - showAdCount));
 }

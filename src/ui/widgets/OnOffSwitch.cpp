@@ -9,7 +9,7 @@
 namespace vorak {
 
 const char* OnOffSprite(bool isOn) {
-    return isOn ? "btn_green" : "btn_gray";
+    return isOn ? "btn_red" : "btn_gray";
 }
 
 void ShowOnOff(bool isOn, Text& label, Image& image) {
