@@ -69,9 +69,8 @@ std::string PublicFunction::ReplaceHashTag(const std::string& origin, std::strin
 }
 
 std::string PublicFunction::DamageString(int def, int dmg) {
-    // Gold reads over the red claws and the white flashes alike; what the shield took is in the defence blue.
-    const std::string damage = Format("<color=#FFD84A>-{0}</color>", dmg);
-    return def <= 0 ? damage : damage + Format("<color=#8FD3FF>({0})</color>", def);
+    const std::string damage = Format("<color=#FF0000>-{0}</color>", dmg);
+    return def <= 0 ? damage : damage + Format("<color=#00FFFF>({0})</color>", def);
 }
 
 std::string PublicFunction::GetBuildInfo() {

@@ -96,7 +96,7 @@ TEST(PublicFunction, ColoursTagsAndNumbers) {
     SetGlobals({{"COLOR_V", "112233"}});
     EXPECT_EQ(PublicFunction::ReplaceHashTag("#V+#V", "#V", 7), "<color=#112233>7</color>+<color=#112233>7</color>");
     EXPECT_EQ(PublicFunction::ReplaceHashTag("#X", "#X", 7), "#X");
-    EXPECT_EQ(PublicFunction::DamageString(10, 25), "<color=#FFD84A>-25</color><color=#8FD3FF>(10)</color>");
+    EXPECT_EQ(PublicFunction::DamageString(10, 25), "<color=#FF0000>-25</color><color=#00FFFF>(10)</color>");
     for (const int grade : {0, 5}) EXPECT_EQ(PublicFunction::GetGradeColorHex(grade), "FF0000");
 }
 
