@@ -66,16 +66,9 @@ void CharacterContent_Large::RefreshPossession() {
 
 void CharacterContent_Large::RefreshAwakenInfo() {
     ShowAwakenBadge(*data, *sp_AwakenLevel);
-    // The button is blue, where the red of the usual warning would not read: the warning goes on a line of its own.
-    std::string name = LanguageCsv::GetString("LEADER_SKILL_NONE");
-    if (data->HaveAwaken() && data->awakenLevel == 0) {
-        name = LanguageCsv::GetString(fmt::format("AWAKEN_SKILL_{}", data->tableData_Awaken.id)) + "\n" +
-               Colored(RosterColor::kWarning, "(" + LanguageCsv::GetString("AWAKENING_NEED") + ")");
-    } else if (data->HaveAwaken()) {
-        name = SkillManager::GetAwakenSkillName(*data, true);
-    }
-    tx_LeaderSkillName->SetText(std::move(name));
-    sp_LeaderSkillButton->SetSprite(data->HaveAwaken() ? "btn_blue" : "btn_gray");
+    tx_LeaderSkillName->SetText(data->HaveAwaken() ? SkillManager::GetAwakenSkillName(*data, true)
+                                                   : LanguageCsv::GetString("LEADER_SKILL_NONE"));
+    sp_LeaderSkillButton->SetSprite(data->HaveAwaken() ? "btn_green" : "btn_gray");
 }
 
 void CharacterContent_Large::OnClick_LeaderSkill() {

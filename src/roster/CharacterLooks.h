@@ -17,8 +17,6 @@ struct RosterColor {
     static constexpr const char* kLoss = "FF0000";
     static constexpr const char* kProfileBonus = "FFDF23";
     static constexpr const char* kPlain = "D7D7D7";
-    // A warning over a coloured button, where kLoss would vanish.
-    static constexpr const char* kWarning = "FFE3A3";
 };
 
 std::string Colored(const char* hex, const std::string& text);
