@@ -156,7 +156,7 @@ TEST_F(SquadJourney, AwakeningCostsGoodsAndStopsAtTheNextLevelCondition) {
 }
 
 TEST_F(SquadJourney, MembersLeaderAndPresetChangeAndTheNewSquadFights) {
-    Enter({.level = 5}, {{kVesper, {.level = 8, .awakenLevel = 1}}});
+    Enter({.level = 5}, {{kVesper, {.level = 8, .awakenLevel = 0}}});
     const std::vector<int> starters = Squad();
     const Status before = PlayerManager::playerData.stat;
 
