@@ -133,7 +133,8 @@ void Texture::WriteMask(int x, int y, int width, int height, const std::uint8_t*
     std::vector<SDL_Color> pixels(width * height);
     SDL_Color* pixel = pixels.data();
     for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) *pixel++ = {255, 255, 255, opacity[row * stride + column]};
+        for (int column = 0; column < width; ++column)
+            *pixel++ = {255, 255, 255, opacity ? opacity[row * stride + column] : std::uint8_t{0}};
     }
     const SDL_Rect area{x, y, width, height};
     SDL_UpdateTexture(texture, &area, pixels.data(), width * static_cast<int>(sizeof(SDL_Color)));

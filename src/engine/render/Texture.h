@@ -33,7 +33,7 @@ public:
     void Seen(float windowPixelsPerPixel) { seen_ = std::max(seen_, windowPixelsPerPixel); }
     // The share of the picture's size at which its pixels were last loaded.
     float KeptShare() const { return kept_; }
-    // White pixels of the given opacity.
+    // White pixels of the given opacity; clear ones when it is null.
     void WriteMask(int x, int y, int width, int height, const std::uint8_t* opacity, int stride);
     // Null when the file cannot be read, which is logged once.
     SDL_Texture* Use(bool grey);
