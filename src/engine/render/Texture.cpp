@@ -35,10 +35,12 @@ SDL_Renderer* renderer = nullptr;
 // Those that hold memory of the renderer.
 std::set<Texture*> resident;
 double lastSweep = 0;
+// When the scene last changed; pictures that its first frame does not draw belong to the scene before.
+std::optional<double> sceneStart;
 
-void ReleaseIdle(double seconds) {
+void ReleaseUsedBefore(double time) {
     for (Texture* texture : std::set(resident)) {
-        if (texture->HasColours() && Time::RealNow() - texture->LastUse() > seconds) texture->Release();
+        if (texture->HasColours() && texture->LastUse() < time) texture->Release();
     }
 }
 
@@ -188,13 +190,15 @@ void Texture::SetRenderer(SDL_Renderer* next) {
 }
 
 void Texture::ReleaseUnused() {
-    ReleaseIdle(kIdleSeconds);
+    ReleaseUsedBefore(Time::RealNow() - kIdleSeconds);
+    sceneStart = Time::RealNow();
 }
 
 void Texture::ReleaseStale() {
+    if (sceneStart) ReleaseUsedBefore(*std::exchange(sceneStart, std::nullopt));
     if (Time::RealNow() - lastSweep < kSweepSeconds) return;
     lastSweep = Time::RealNow();
-    ReleaseIdle(kStaleSeconds);
+    ReleaseUsedBefore(Time::RealNow() - kStaleSeconds);
 }
 
 }  // namespace vorak
