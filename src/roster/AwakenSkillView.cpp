@@ -5,8 +5,19 @@
 #include "engine/widgets/Text.h"
 #include "player/PlayerManager.h"
 #include "roster/CharacterLooks.h"
+#include "tables/text/LanguageCsv.h"
 
 namespace vorak {
+
+void ShowLeaderSkill(const CharacterData& leader, Text& name, Text& desc) {
+    std::string title = LanguageCsv::GetString("LEADER_SKILL");
+    if (leader.HaveLeaderSkill() && leader.awakenLevel == 0)
+        title += " " + Colored(RosterColor::kLoss, "( " + LanguageCsv::GetString("AWAKENING_NEED") + " )");
+    name.SetText(std::move(title));
+    desc.SetText(leader.HaveLeaderSkill()
+                     ? SkillManager::GetAwakenSkillDesc(true, leader, SkillApplyValue(PlayerManager::playerData.stat))
+                     : LanguageCsv::GetString("LEADER_SKILL_NONE"));
+}
 
 VORAK_COMPONENT(AwakenSkillView);
 

@@ -10,6 +10,10 @@ namespace vorak {
 struct CharacterData;
 class Text;
 
+// A squad's leader block: the heading of the leader skill, marked while the skill waits for an awakening, and what it
+// does with the player's stats as they stand.
+void ShowLeaderSkill(const CharacterData& leader, Text& name, Text& desc);
+
 class AwakenSkillView : public Component {
 public:
     // With `next`, the same character further awakened, whatever changes shows both values. In a preview a skill not

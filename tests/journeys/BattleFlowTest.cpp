@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/ScenePainter.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "foundation/BuildSetting.h"
 #include "modes/explore/PlaySceneManager.h"
 #include "modes/explore/PopupRetry.h"
@@ -216,6 +217,10 @@ TEST_F(BattleFlow, TheLeaderChangeSwapsTheChosenMemberToTheFront) {
     PopupLeaderChange::Instance().Show(&game.Player());
     EXPECT_EQ(game.TextOf("PopupLeaderChange/Change"), LanguageCsv::GetString("STAY"));
     game.Tap("PopupLeaderChange/CharacterContent[2]");
+    EXPECT_EQ(game.Shown("PopupLeaderChange/tx_LeaderSkillName")->As<Text>()->GetText(),
+              LanguageCsv::GetString("LEADER_SKILL") + " <color=#FF0000>( " + LanguageCsv::GetString("AWAKENING_NEED") +
+                  " )</color>")
+        << "its leader skill waits for a first awakening";
     game.Screenshot("battle_leader");
     game.Tap("PopupLeaderChange/Change");
     EXPECT_EQ(game.Player().li_Character.at(0)->characterId, 200017);

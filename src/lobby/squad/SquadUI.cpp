@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/units/SkillManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
@@ -11,8 +10,8 @@
 #include "lobby/squad/PopupCharacterInfo.h"
 #include "net/AnswerEvents.h"
 #include "player/PlayerManager.h"
+#include "roster/AwakenSkillView.h"
 #include "roster/CharacterContent.h"
-#include "roster/CharacterLooks.h"
 #include "roster/CommandCards.h"
 #include "roster/PopupCharacterChange.h"
 #include "roster/StatTexts.h"
@@ -110,14 +109,7 @@ void SquadUI::RefreshCharacters(const CharacterList& squad) {
 }
 
 void SquadUI::RefreshLeader(const CharacterData& leader) {
-    std::string title = LanguageCsv::GetString("LEADER_SKILL");
-    if (leader.HaveLeaderSkill() && leader.awakenLevel == 0)
-        title += " " + Colored(RosterColor::kLoss, "( " + LanguageCsv::GetString("AWAKENING_NEED") + " )");
-    tx_LeaderSkillName->SetText(std::move(title));
-    tx_LeaderSkillDesc->SetText(
-        leader.HaveLeaderSkill()
-            ? SkillManager::GetAwakenSkillDesc(true, leader, SkillApplyValue(PlayerManager::playerData.stat))
-            : LanguageCsv::GetString("LEADER_SKILL_NONE"));
+    ShowLeaderSkill(leader, *tx_LeaderSkillName, *tx_LeaderSkillDesc);
 }
 
 void SquadUI::RefreshCard() {

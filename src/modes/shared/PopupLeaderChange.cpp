@@ -1,11 +1,10 @@
 #include "modes/shared/PopupLeaderChange.h"
 
 #include "battle/units/PlayerUnit.h"
-#include "battle/units/SkillManager.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "player/PlayerManager.h"
+#include "roster/AwakenSkillView.h"
 #include "roster/CharacterContent.h"
 #include "tables/text/LanguageCsv.h"
 #include "ui/SoundManager.h"
@@ -36,15 +35,7 @@ void PopupLeaderChange::Show(PlayerUnit* unit) {
 
 void PopupLeaderChange::SelectCharacter(std::size_t slot) {
     selected_ = slot;
-    const CharacterData& character = *unit_->li_Character.at(slot);
-    std::string name = LanguageCsv::GetString("LEADER_SKILL");
-    if (character.HaveLeaderSkill() && character.awakenLevel == 0)
-        name += Format(" <color=#FF0000>( {0} )</color>", LanguageCsv::GetString("AWAKENING_NEED"));
-    tx_LeaderSkillName->SetText(name);
-    tx_LeaderSkillDesc->SetText(
-        character.HaveLeaderSkill()
-            ? SkillManager::GetAwakenSkillDesc(true, character, SkillApplyValue(PlayerManager::playerData.stat))
-            : LanguageCsv::GetString("LEADER_SKILL_NONE"));
+    ShowLeaderSkill(*unit_->li_Character.at(slot), *tx_LeaderSkillName, *tx_LeaderSkillDesc);
 
     tr_SelectCharacterCheck->SetParent(li_CharacterContent[slot]->GetNode(), Keep::Local);
     tr_SelectCharacterCheck->SetLocalPosition({-40, 80});
