@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Texture.h"
+#include "engine/text/LabelAtlas.h"
 #include "engine/widgets/Text.h"
 #include "support/engine/TestEngine.h"
 
@@ -92,6 +93,29 @@ TEST(Drawing, AShapeOfABrokenTransformIsDrawnNowhereInParticular) {
     EXPECT_EQ(list.Batches()[0].indices.size(), 6);
 }
 
+TEST(Drawing, AShapeJoinsAnEarlierBatchOnlyWhenNothingSinceLiesUnderIt) {
+    Texture first(1, 1), second(1, 1);
+    const auto square = [](Vec2 at) {
+        return std::array{Corner{at}, Corner{at + Vec2{4, 0}}, Corner{at + Vec2{4, 4}}, Corner{at + Vec2{0, 4}}};
+    };
+    const struct {
+        const char* why;
+        Vec2 last;
+        std::size_t batches;
+    } cases[] = {
+        {"beside the other picture, though close to it", {15, 0}, 2},
+        {"on the other picture", {12, 2}, 3},
+    };
+    for (const auto& c : cases) {
+        DrawList list;
+        list.Reset({720, 1280});
+        for (const auto& [texture, at] : {std::pair{&first, Vec2{0, 0}}, {&second, {10, 0}}, {&first, c.last}}) {
+            list.Add({.texture = texture}, square(at), {at, at + Vec2{4, 4}}, Color::White());
+        }
+        EXPECT_EQ(list.Batches().size(), c.batches) << c.why;
+    }
+}
+
 TEST(Drawing, BakedPicturesHaveColourAndAGreyTwin) {
     TestEngine game({360, 640});
     Show(R"(<Image sprite="btn_gold" size="400 100" y="100"/><Image sprite="btn_gold" size="400 100" grey="true"/>)");
@@ -135,16 +159,34 @@ TEST(Drawing, AListOfLabelledButtonsTakesFewDrawCalls) {
 
 TEST(Drawing, ALabelOutlastsTheTurnoverOfTheLabelPages) {
     TestEngine game({360, 640});
-    Show(R"(<Text name="Kept" fontSize="900" text="I"/><Text name="Busy" fontSize="1500" y="-1500"/>)");
+    Show(R"(<Text name="Kept" fontSize="900" text="I"/>)");
     Node* kept = game.Shown("Kept");
     EXPECT_TRUE(Shows(game, {}, Color::White()));
     kept->SetActive(false);
+    // Each is hidden in turn but kept, so that its room stays taken.
     for (int i = 1000; i < 1020; ++i) {
-        game.Shown("Busy")->As<Text>()->SetText(std::to_string(i));
+        Show(fmt::format(R"(<Text name="Busy" fontSize="1500" y="-1500" text="{}"/>)", i));
         game.GetDisplay().Draw();
+        game.Shown("Busy")->SetActive(false);
     }
     kept->SetActive(true);
     EXPECT_TRUE(Shows(game, {}, Color::White()));
+}
+
+TEST(LabelAtlas, TheRoomOfAGoneSlotIsUsedAgainWholeOrInParts) {
+    LabelAtlas::Clear();
+    const std::vector<std::uint8_t> clear(64 * 20);
+    const auto store = [&](int width, int height) { return LabelAtlas::Store(width, height, clear.data(), 64); };
+    auto left = store(30, 20), right = store(34, 18);
+    const auto kept = store(10, 20);
+    const Rect both{left.uv.min, right.uv.max};
+    left = {};
+    right = {};
+    // Both gave their room back, and it was joined into one.
+    const auto wide = store(64, 20);
+    EXPECT_EQ(wide.uv, both);
+    EXPECT_EQ(store(10, 20).uv.min.x, kept.uv.max.x);
+    LabelAtlas::Clear();
 }
 
 TEST(ParticleEmitter, ABurstWaitsFliesEndsAndStartsAgainWhenShown) {

@@ -140,6 +140,8 @@ TEST_F(BattleHand, ATapAimsUnlessAnotherMonsterTaunts) {
     game.bot.Aim(monsters.back());
     EXPECT_EQ(game.Player().currentTarget.Get(), monsters.front().Get());
     EXPECT_EQ(game.TextOf("UpText_BG"), LanguageCsv::GetString("WARNING_TAUNT"));
+    game.Run(0.3f);
+    game.Screenshot("battle_taunt_notice");
 }
 
 TEST_F(BattleHand, TheDebugPanelShowsOnlyInDebugMode) {

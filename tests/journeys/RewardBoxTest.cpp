@@ -81,6 +81,24 @@ TEST(RewardBox, RevealsOneCardToATapAndThenSumsUp) {
     EXPECT_THAT(PlayerManager::li_NewCharacter, IsEmpty());
 }
 
+TEST(RewardBox, TheRisingGainLeavesTheFiguresItAddsToReadable) {
+    Game game;
+    game.EnterLobbyAs({}, [](server::Account& account) { account.characters[kRowan] = {.level = 1, .exp = 1}; });
+    PlayerManager::FindCharacter(kRowan)->exp_before = 0;
+    GoodsManager::gold_before = 100;
+    PopupRewardBox::Instance().Show(kGoldenBox,
+                                    {{RewardType::Goods, Goods::Gold, 300}, {RewardType::Character, kRowan, 1}}, {});
+    game.TapAt({});
+    game.Run(1);
+    for (const char* figures : {"tx_GoodsValue", "sl_Exp"}) {
+        game.Tap("PopupRewardBox/touchButton");
+        const Node* gain = game.WaitFor("UpText/tx_Main");
+        const Rect read = game.Shown(figures)->CanvasRect();
+        EXPECT_TRUE(gain->CanvasRect().Intersection(read).IsEmpty()) << figures;
+        game.WaitUntilGone("UpText/tx_Main");
+    }
+}
+
 TEST(RewardBox, ABattlesGoldReachesItsCounterWithOrWithoutABox) {
     Game game;
     game.EnterLobbyAs({.gold = 3000});

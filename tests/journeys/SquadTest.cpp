@@ -156,7 +156,7 @@ TEST_F(SquadJourney, AwakeningCostsGoodsAndStopsAtTheNextLevelCondition) {
 }
 
 TEST_F(SquadJourney, MembersLeaderAndPresetChangeAndTheNewSquadFights) {
-    Enter({.level = 5}, {{kVesper, {.level = 8, .awakenLevel = 1}}});
+    Enter({.level = 5}, {{kVesper, {.level = 8, .awakenLevel = 0}}});
     const std::vector<int> starters = Squad();
     const Status before = PlayerManager::playerData.stat;
 
@@ -188,7 +188,9 @@ TEST_F(SquadJourney, MembersLeaderAndPresetChangeAndTheNewSquadFights) {
     ASSERT_TRUE(game.RunUntil([] { return Squad().at(0) == kVesper; }));
     Look("squad_leader", 1.2f);
     EXPECT_EQ(Cell(kVesper).GetNode(), game.Shown("tr_CurrentSquad/CharacterContent[0]"));
-    EXPECT_EQ(game.TextOf("SquadUI/tx_LeaderSkillName"), LanguageCsv::GetString("LEADER_SKILL")) << "already awakened";
+    EXPECT_EQ(game.TextOf("SquadUI/tx_LeaderSkillName"),
+              LanguageCsv::GetString("LEADER_SKILL") + " ( " + LanguageCsv::GetString("AWAKENING_NEED") + " )")
+        << "a leader still to awaken";
     const std::string leaderSkill = game.TextOf("SquadUI/tx_LeaderSkillDesc");
 
     game.Tap("SquadUI/Preset2");

@@ -124,6 +124,23 @@ TEST_F(Versus, AKilledClientLoses) {
     EXPECT_EQ(Stored(bob).survival.losses, 1);
 }
 
+TEST_F(Versus, ARelayThatFallsSilentEndsTheBattle) {
+    ChildRun rival = AsBob(Mode::Survival, [](Duelist& game) {
+        game.PlayUntil([] { return Duelist::Manager() && Duelist::Manager()->GetTurn() == 2; });
+        // Connected but silent, as behind a network that has dropped.
+        std::this_thread::sleep_for(std::chrono::minutes(2));
+    });
+    Duelist game(world, "Ann");
+    Settings::Set("server.silenceSeconds", 2);
+    game.Seek(Mode::Survival);
+    game.PlayUntil([&game] { return game.Shown("PopupCheck"); });
+    EXPECT_EQ(game.TextOf("PopupCheck/lb_desc"), LanguageCsv::GetString("NETWORK_DISCONNECT"));
+    EXPECT_GE(Duelist::Manager()->GetTurn(), 2);
+    game.PressKey(Key::Back);
+    game.WaitForScene(SceneType::Login);
+    rival.Kill();
+}
+
 TEST_F(Versus, TheTimerEndsAnIdleTurn) {
     ChildRun rival = AsBob(Mode::Survival, [](Duelist& game) { game.PlayToResult(); });
     Duelist game(world, "Ann");

@@ -115,10 +115,22 @@ void MoveAtRandom(Duelist& game, Dice& dice) {
     hand->li_Content.at(index)->IsPlayable() ? game.bot.PlayCard(index) : game.bot.Act();
 }
 
+// Leaves its file behind however the scope ends.
+struct Departure {
+    explicit Departure(std::filesystem::path path) : file(std::move(path)) {}
+    Departure(const Departure&) = delete;
+    Departure& operator=(const Departure&) = delete;
+    ~Departure() { Files::Write(file, ""); }
+
+    std::filesystem::path file;
+};
+
 class LockstepSoak : public testing::TestWithParam<int> {
 protected:
     // Both sides call this. Each leaves its account of every match in a file, and compares the other's with it.
     void Play(int side) {
+        // However this side ends, the other stops waiting for its accounts.
+        const Departure leave{notes / fmt::format("gone-{}", side)};
         const unsigned seed = GetParam() * 2 + side;
         Dice dice(seed);
         const BadLine line(world.server, seed);
@@ -149,7 +161,10 @@ protected:
         Json theirs;
         game.Await([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const bool isGone = std::filesystem::exists(notes / fmt::format("gone-{}", 1 - side));
             theirs = Json::parse(Files::Read(fileOf(1 - side)).value_or(""), nullptr, false);
+            if (isGone && !theirs.is_array())
+                throw std::runtime_error("the other side stopped before this match's end");
             return theirs.is_array();
         });
         for (std::size_t i = 0; i < std::min(theirs.size(), game.history.size()); ++i) {

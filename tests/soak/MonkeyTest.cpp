@@ -1,5 +1,6 @@
 // Seeded taps, drags and back keys all over the game: no crash, no fatal report, and no screen that cannot be left.
 #include <random>
+#include <set>
 
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -16,6 +17,8 @@ constexpr int kMonkeys = 8;
 // Eight monkeys make 200,000 moves in a full run.
 constexpr int kMovesPerPercent = 250;
 constexpr int kMostMovesOnOneScreen = 2500;
+// Even a short run gets well past the first screen.
+constexpr std::size_t kLeastPlaces = 10;
 
 class Monkey {
 public:
@@ -42,6 +45,9 @@ public:
         game_.Step(Below(4) == 0 ? Below(40) : Below(4));
     }
 
+    // Taps and drags that began on a control which the pointer could reach.
+    int pressesOnControls = 0;
+
 private:
     int Below(int bound) { return std::uniform_int_distribution(0, bound - 1)(dice_); }
 
@@ -62,7 +68,9 @@ private:
         CollectControls(*Scene::Root(), controls);
         std::ranges::shuffle(controls, dice_);
         const auto reachable = std::ranges::find_if(controls, TestEngine::IsReachable);
-        return reachable == controls.end() ? SomePoint() : (*reachable)->CanvasRect().Center();
+        if (reachable == controls.end()) return SomePoint();
+        ++pressesOnControls;
+        return (*reachable)->CanvasRect().Center();
     }
 
     Game& game_;
@@ -91,14 +99,22 @@ TEST_P(MonkeySoak, BreaksNothingAndIsNeverStuck) {
     }
 
     Monkey monkey(game, static_cast<unsigned>(GetParam()));
+    const int moves = kMovesPerPercent * SoakPercent();
     std::string place;
+    std::set<std::string> places;
     int movesHere = 0;
-    for (int move = 0; move < kMovesPerPercent * SoakPercent(); ++move) {
+    for (int move = 0; move < moves; ++move) {
         monkey.Move();
-        movesHere = std::exchange(place, Whereabouts()) == Whereabouts() ? movesHere + 1 : 0;
+        const std::string here = Whereabouts();
+        movesHere = std::exchange(place, here) == here ? movesHere + 1 : 0;
+        places.insert(here);
         ASSERT_LT(movesHere, kMostMovesOnOneScreen) << "stuck in " << place;
         ASSERT_TRUE(game.fatalReports.Empty()) << "at move " << move << " in " << place;
     }
+    fmt::print("{} of {} moves began on a control; {} places seen\n", monkey.pressesOnControls, moves, places.size());
+    // A monkey whose presses meet nothing, or that never gets anywhere, proves nothing.
+    EXPECT_GT(monkey.pressesOnControls, moves / 3);
+    EXPECT_GT(places.size(), kLeastPlaces);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySoak, testing::Range(0, kMonkeys));

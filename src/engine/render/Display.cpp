@@ -169,6 +169,11 @@ Color Display::ReadPixel(Vec2 pixel) {
 
 void Display::Render() {
     const auto batches = painter_.PaintScene().Batches();
+    // The pictures that this frame leaves out make room before those that it shows are loaded.
+    for (const DrawList::Batch& batch : batches) {
+        if (batch.material.texture) batch.material.texture->Touch();
+    }
+    Texture::ReleaseStale();
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
@@ -186,7 +191,6 @@ void Display::Render() {
                               sizeof(int));
     }
     drawCalls_ = static_cast<int>(batches.size());
-    Texture::ReleaseStale();
 }
 
 void Display::MeasureWindow() {

@@ -43,16 +43,34 @@ std::size_t DrawList::ChooseBatch(const Material& material, const Rect& bounds) 
     }
     auto chosen = static_cast<std::size_t>(lowest);
     while (chosen < count_ && batches_[chosen].material != material) ++chosen;
+    if (chosen == count_) chosen = EarlierBatch(material, bounds, static_cast<std::size_t>(lowest));
     if (chosen == count_) {
         if (count_++ == batches_.size()) batches_.emplace_back();
         batches_[chosen].material = material;
         batches_[chosen].vertices.clear();
         batches_[chosen].indices.clear();
+        if (chosen == areas_.size()) areas_.emplace_back();
+        areas_[chosen].clear();
     }
     for (int row = top; row <= bottom; ++row) {
-        std::fill_n(&topBatch_[row][left], right - left + 1, static_cast<std::int16_t>(chosen));
+        std::int16_t* cells = topBatch_[row].data();
+        for (int column = left; column <= right; ++column) {
+            cells[column] = std::max(cells[column], static_cast<std::int16_t>(chosen));
+        }
     }
+    areas_[chosen].push_back(bounds);
     return chosen;
+}
+
+std::size_t DrawList::EarlierBatch(const Material& material, const Rect& bounds, std::size_t lowest) const {
+    int budget = kMostAreasTested;
+    for (std::size_t batch = std::min(lowest + 1, count_); batch-- > 0;) {
+        if (batches_[batch].material == material) return batch;
+        for (const Rect& area : areas_[batch]) {
+            if (--budget < 0 || !area.Intersection(bounds).IsEmpty()) return count_;
+        }
+    }
+    return count_;
 }
 
 }  // namespace vorak

@@ -40,11 +40,19 @@ private:
     static constexpr int kColumns = 64;
     static constexpr int kRows = 112;
 
+    // The grid is coarse, so shapes that only lie near each other share cells. Before a new batch is opened, the
+    // shapes drawn since the last batch of the material are compared with this one exactly, up to so many.
+    static constexpr int kMostAreasTested = 256;
+
     std::size_t ChooseBatch(const Material& material, const Rect& bounds);
+    // The latest batch of the material, at or below `lowest`, that this shape can join; `count_` when there is none.
+    std::size_t EarlierBatch(const Material& material, const Rect& bounds, std::size_t lowest) const;
 
     // Those beyond `count_` only keep their memory for later frames.
     std::vector<Batch> batches_;
     std::size_t count_ = 0;
+    // The bounds of each batch's shapes.
+    std::vector<std::vector<Rect>> areas_;
     // For each cell of a coarse grid over the window, the last batch that draws there.
     std::array<std::array<std::int16_t, kColumns>, kRows> topBatch_{};
     Vec2 cellsPerPixel_;

@@ -35,10 +35,12 @@ SDL_Renderer* renderer = nullptr;
 // Those that hold memory of the renderer.
 std::set<Texture*> resident;
 double lastSweep = 0;
+// When the scene last changed; pictures that its first frame does not draw belong to the scene before.
+std::optional<double> sceneStart;
 
-void ReleaseIdle(double seconds) {
+void ReleaseUsedBefore(double time) {
     for (Texture* texture : std::set(resident)) {
-        if (texture->HasColours() && Time::RealNow() - texture->LastUse() > seconds) texture->Release();
+        if (texture->HasColours() && texture->LastUse() < time) texture->Release();
     }
 }
 
@@ -133,7 +135,8 @@ void Texture::WriteMask(int x, int y, int width, int height, const std::uint8_t*
     std::vector<SDL_Color> pixels(width * height);
     SDL_Color* pixel = pixels.data();
     for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) *pixel++ = {255, 255, 255, opacity[row * stride + column]};
+        for (int column = 0; column < width; ++column)
+            *pixel++ = {255, 255, 255, opacity ? opacity[row * stride + column] : std::uint8_t{0}};
     }
     const SDL_Rect area{x, y, width, height};
     SDL_UpdateTexture(texture, &area, pixels.data(), width * static_cast<int>(sizeof(SDL_Color)));
@@ -187,13 +190,15 @@ void Texture::SetRenderer(SDL_Renderer* next) {
 }
 
 void Texture::ReleaseUnused() {
-    ReleaseIdle(kIdleSeconds);
+    ReleaseUsedBefore(Time::RealNow() - kIdleSeconds);
+    sceneStart = Time::RealNow();
 }
 
 void Texture::ReleaseStale() {
+    if (sceneStart) ReleaseUsedBefore(*std::exchange(sceneStart, std::nullopt));
     if (Time::RealNow() - lastSweep < kSweepSeconds) return;
     lastSweep = Time::RealNow();
-    ReleaseIdle(kStaleSeconds);
+    ReleaseUsedBefore(Time::RealNow() - kStaleSeconds);
 }
 
 }  // namespace vorak

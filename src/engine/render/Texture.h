@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Time.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -33,7 +34,7 @@ public:
     void Seen(float windowPixelsPerPixel) { seen_ = std::max(seen_, windowPixelsPerPixel); }
     // The share of the picture's size at which its pixels were last loaded.
     float KeptShare() const { return kept_; }
-    // White pixels of the given opacity.
+    // White pixels of the given opacity; clear ones when it is null.
     void WriteMask(int x, int y, int width, int height, const std::uint8_t* opacity, int stride);
     // Null when the file cannot be read, which is logged once.
     SDL_Texture* Use(bool grey);
@@ -46,12 +47,15 @@ public:
 
     // In the engine's real time.
     double LastUse() const { return lastUse_; }
+    // For a picture that is about to be drawn.
+    void Touch() { lastUse_ = Time::RealNow(); }
 
     // Releases every texture; from now on they go to this renderer.
     static void SetRenderer(SDL_Renderer* renderer);
-    // Of the pictures that were not drawn for a moment, as when the scene changes.
+    // Of the pictures that were not drawn for a moment, and, once the next frame is drawn, of those that it did not
+    // draw: for when the scene changes.
     static void ReleaseUnused();
-    // Of those that were not drawn for long; cheap enough for every frame.
+    // Of those that were not drawn for long, and those that the scene before left; before each frame is drawn.
     static void ReleaseStale();
 
 private:

@@ -22,8 +22,27 @@ struct LabelAtlas::Page {
 
     Page(int pageWidth, int pageHeight) : texture(pageWidth, pageHeight), width(pageWidth), height(pageHeight) {}
 
+    struct Span {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+    };
+
+    int ShelfHeight(int high) const {
+        return std::min((high + kShelfStep - 1) / kShelfStep * kShelfStep, std::max(high, height));
+    }
+
     std::optional<Place> Allocate(int wide, int high) {
-        high = std::min((high + kShelfStep - 1) / kShelfStep * kShelfStep, std::max(high, height));
+        high = ShelfHeight(high);
+        std::vector<Span>& spans = freeSpans[high];
+        if (const auto span = std::ranges::find_if(spans, [&](const Span& free) { return free.width >= wide; });
+            span != spans.end()) {
+            const Place place{span->x, span->y};
+            span->x += wide;
+            span->width -= wide;
+            if (span->width == 0) spans.erase(span);
+            return place;
+        }
         auto shelf = openShelves.find(high);
         if (shelf == openShelves.end() || shelf->second.x + wide > width) {
             if (wide > width || filled + high > height) return std::nullopt;
@@ -35,16 +54,58 @@ struct LabelAtlas::Page {
         return place;
     }
 
+    // Clears the room, so that a smaller shape stored there later has no old pixels beside it, and joins it to its free
+    // neighbours on the shelf.
+    void Free(int x, int y, int wide, int high) {
+        texture.WriteMask(x, y, wide, high, nullptr, 0);
+        std::vector<Span>& spans = freeSpans[high];
+        const auto before = std::ranges::find_if(spans, [&](const Span& s) { return s.y == y && s.x + s.width == x; });
+        if (before != spans.end()) {
+            x = before->x;
+            wide += before->width;
+            spans.erase(before);
+        }
+        const auto after = std::ranges::find_if(spans, [&](const Span& s) { return s.y == y && s.x == x + wide; });
+        if (after != spans.end()) {
+            wide += after->width;
+            spans.erase(after);
+        }
+        spans.push_back({x, y, wide});
+    }
+
     Texture texture;
     int width;
     int height;
     int filled = 0;
     // The next free place, by shelf height.
     std::map<int, Place> openShelves;
+    // Room that slots gave back, by shelf height.
+    std::map<int, std::vector<Span>> freeSpans;
     std::uint64_t lastUse = frame;
 };
 
 std::vector<std::shared_ptr<LabelAtlas::Page>> LabelAtlas::pages_;
+
+LabelAtlas::Slot::~Slot() {
+    Release();
+}
+
+LabelAtlas::Slot& LabelAtlas::Slot::operator=(Slot&& other) noexcept {
+    if (this != &other) {
+        Release();
+        page_ = std::exchange(other.page_, {});
+        uv = other.uv;
+        x_ = other.x_;
+        y_ = other.y_;
+        width_ = other.width_;
+        height_ = other.height_;
+    }
+    return *this;
+}
+
+void LabelAtlas::Slot::Release() {
+    if (const auto page = std::exchange(page_, {}).lock()) page->Free(x_, y_, width_, height_);
+}
 
 Texture* LabelAtlas::Slot::Use() const {
     const auto page = page_.lock();
@@ -71,6 +132,10 @@ LabelAtlas::Slot LabelAtlas::Store(int width, int height, const std::uint8_t* op
     Slot slot;
     slot.uv = {uv(0, height), uv(width, 0)};
     slot.page_ = page;
+    slot.x_ = place->x;
+    slot.y_ = place->y;
+    slot.width_ = width;
+    slot.height_ = page->ShelfHeight(height);
     return slot;
 }
 

@@ -24,6 +24,7 @@ void TcpServerManager::Connect(std::string host, int hostPort) {
     dns = std::move(host);
     port = hostPort;
     byteStream = FrameReader();
+    lastHeard = std::chrono::steady_clock::now();
     if (isFirstConnect) li_Packet.clear();
 
     TcpSocket::Handlers handlers{
@@ -35,6 +36,7 @@ void TcpServerManager::Connect(std::string host, int hostPort) {
         .received =
             [this](std::string_view bytes) {
                 byteStream.Append(bytes);
+                lastHeard = std::chrono::steady_clock::now();
                 isHeartBeat = true;
             },
         .ended =

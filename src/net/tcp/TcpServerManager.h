@@ -2,6 +2,7 @@
 // every fixed step and then picks the messages that have arrived. Bodies are never logged: the room token is in them.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -39,6 +40,9 @@ public:
     std::optional<Packet> PickMessage(PacketHeader type);
     // Leaves it queued. Null when there is none.
     const Packet* PeekMessage() const { return li_Packet.empty() ? nullptr : &li_Packet.front(); }
+    // How long the server has sent nothing, in real time. A connection can fall silent without ever closing, as when
+    // the network drops on the way.
+    std::chrono::steady_clock::duration Silence() const { return std::chrono::steady_clock::now() - lastHeard; }
 
     // The next Connect is a first attempt, over IPv4, and empties the queue. False for the second, over IPv6.
     bool isFirstConnect = true;
@@ -61,6 +65,7 @@ private:
 
     // The server has sent something.
     bool isHeartBeat = false;
+    std::chrono::steady_clock::time_point lastHeard;
     double lastSendHeartBeatTime = 0;
     bool m_isLastSendPacket = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/effects/MoveTextManager.h"
 
+#include "engine/core/Screen.h"
 #include "engine/scene/Canvas.h"
 #include "engine/templates/Templates.h"
 #include "foundation/GameTypes.h"
@@ -10,6 +11,10 @@
 
 namespace vorak {
 namespace {
+
+constexpr int kGainFontSize = 25;
+// A line of text is about this many times its font size high.
+constexpr float kLineHeight = 1.3f;
 
 struct GoodsFlight {
     int copies = 7;
@@ -64,7 +69,12 @@ void MoveTextManager::ShowUpText(Node* parent, Vec2 position, Color color, const
 }
 
 void MoveTextManager::ShowGain(const Node& at, int amount) {
-    ShowUpText(nullptr, at.WorldPosition(), Color::Rgb(0x00ff1b), "+" + std::to_string(amount), 25, 30);
+    // A rise of 30 is less than its own height: started on the number, it would sit on the figures that the player is
+    // reading. It starts just above them instead.
+    const Rect rect = at.CanvasRect();
+    const Vec2 above{rect.Center().x, rect.max.y + kGainFontSize * kLineHeight / 2};
+    ShowUpText(nullptr, above / Screen::kUnitsPerWorldUnit, Color::Rgb(0x00ff1b), "+" + std::to_string(amount),
+               kGainFontSize, 30);
 }
 
 void MoveTextManager::ShowUpText_Notice(const std::string& text) {

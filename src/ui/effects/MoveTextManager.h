@@ -21,7 +21,7 @@ class MoveTextManager : public Singleton<MoveTextManager> {
 public:
     void ShowUpText(Node* parent, Vec2 position, Color color, const std::string& text, int fontSize, float rise,
                     Ease ease = Ease::Linear);
-    // A green "+amount" that rises from the number it was added to.
+    // A green "+amount" that rises from just above the number it was added to.
     void ShowGain(const Node& at, int amount);
     // One line on a plate, in the middle of the screen.
     void ShowUpText_Notice(const std::string& text);

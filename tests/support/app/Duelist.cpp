@@ -120,7 +120,17 @@ void Duelist::Seek(Mode mode) {
         mode == Mode::Survival ? OpenSurvival(*this) : OpenBattlefield(*this);
     }
     Tap(lobby + "/Match");
-    WaitFor("PopupPvPMatching");
+    const auto answered = [this] { return Shown("PopupPvPMatching") || Shown("PopupCheck"); };
+    // A long run outlasts the monster's rotation: the lobby shows the new monster first, and the next tap seeks.
+    if (RunUntil(answered) && !Shown("PopupPvPMatching") &&
+        TextOf("PopupCheck/lb_desc") == LanguageCsv::GetString("PVP_MONSTER_ROTATION")) {
+        Tap("PopupCheck/Close");
+        Tap(lobby + "/Match");
+    }
+    if (RunUntil([this] { return Shown("PopupPvPMatching") != nullptr; })) return;
+    const std::string notice = Shown("PopupCheck") ? TextOf("PopupCheck/lb_desc") : "";
+    throw std::runtime_error(fmt::format("the search never began, under [{}] with the notice \"{}\"",
+                                         fmt::join(OpenPopups(), ", "), notice));
 }
 
 void Duelist::Repeat(const std::function<void()>& step, const std::function<bool()>& done) {

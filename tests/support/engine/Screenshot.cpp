@@ -1,4 +1,6 @@
 // The part of TestEngine that draws.
+#include <unistd.h>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Display.h"
 #include "support/engine/TestEngine.h"
@@ -24,7 +26,11 @@ void TestEngine::Screenshot(const std::string& name) {
     const auto file = std::filesystem::path(folder) / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
     Scene::Root()->Arrange();
-    GetDisplay().SaveScreenshot(file);
+    // Journeys that run side by side may photograph a screen of the same name: each writes a picture of its own and
+    // puts it in place whole, so that the one that stays is never a mix of two.
+    const auto partial = file.parent_path() / fmt::format(".{}.{}.png", file.stem().string(), ::getpid());
+    GetDisplay().SaveScreenshot(partial);
+    std::filesystem::rename(partial, file);
 }
 
 }  // namespace vorak

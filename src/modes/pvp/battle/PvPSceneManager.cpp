@@ -18,6 +18,7 @@
 #include "net/endpoints/PvPEndpoints.h"
 #include "net/tcp/TcpServerManager.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "player/DungeonManager.h"
 #include "player/MissionManager.h"
 #include "player/PlayerManager.h"
@@ -37,6 +38,12 @@ namespace {
 
 constexpr float kEnemyPanelDownY = -450;
 constexpr float kEnemyPanelSeconds = 0.3f;
+
+// The relay ends the battle of a player who has been silent for "server.silenceSeconds", and the other hears of it at
+// once. Waiting twice as long for anything at all, a client knows that it is the one cut off.
+std::chrono::seconds RelayPatience() {
+    return std::chrono::seconds(2 * Settings::GetInt("server.silenceSeconds"));
+}
 
 bool IsBattlefield() {
     return DungeonManager::mode == GameMode::Battlefield;
@@ -140,7 +147,12 @@ void PvPSceneManager::RefreshDeck() {
 }
 
 void PvPSceneManager::FixedUpdate() {
-    TcpServerManager::Instance().Update();
+    TcpServerManager& tcp = TcpServerManager::Instance();
+    tcp.Update();
+    if (isWaiting_ && tcp.IsConnected() && !tcp.PeekMessage() && tcp.Silence() > RelayPatience()) {
+        tcp.Disconnect();
+        Del_NetworkError();
+    }
     if (std::exchange(callBackState, CallBackState::NONE) == CallBackState::Network_Disconnect) {
         // An ending would close the box, and so leave the scene, unasked.
         StopAllRoutines();
