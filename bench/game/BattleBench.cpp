@@ -39,16 +39,18 @@ void DrawnBattle(benchmark::State& state) {
     ScenePainter painter;
     std::vector<double> least;
     double firstRunWorst = 0;
-    std::size_t drawCalls = 0;
+    // Of each frame of the first run.
+    std::vector<std::size_t> drawCalls;
     for ([[maybe_unused]] auto _ : state) {
         game.Enter(kBusyBattle);
         painter.PaintScene();
         std::size_t frame = 0;
         double start = ThreadMilliseconds();
         const Connection drawing = game.stepped.Connect([&](float /*seconds*/) {
-            drawCalls = std::max(drawCalls, painter.PaintScene().Batches().size());
+            const std::size_t batches = painter.PaintScene().Batches().size();
             const double cost = ThreadMilliseconds() - start;
             if (frame == least.size()) {
+                drawCalls.push_back(batches);
                 least.push_back(cost);
                 firstRunWorst = std::max(firstRunWorst, cost);
             }
@@ -60,11 +62,13 @@ void DrawnBattle(benchmark::State& state) {
         least.resize(frame);
     }
     std::ranges::sort(least);
+    std::ranges::sort(drawCalls);
     state.counters["median_ms"] = least.at(least.size() / 2);
     state.counters["p99_ms"] = least.at(least.size() * 99 / 100);
     state.counters["busiest_ms"] = least.back();
     state.counters["first_run_busiest_ms"] = firstRunWorst;
-    state.counters["draw_calls"] = static_cast<double>(drawCalls);
+    state.counters["draw_calls_p99"] = static_cast<double>(drawCalls.at(drawCalls.size() * 99 / 100));
+    state.counters["draw_calls"] = static_cast<double>(drawCalls.back());
 }
 BENCHMARK(DrawnBattle)->Unit(benchmark::kMillisecond)->Iterations(6);
 

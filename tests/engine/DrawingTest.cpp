@@ -129,6 +129,24 @@ TEST(Drawing, BakedPicturesHaveColourAndAGreyTwin) {
     EXPECT_TRUE(Shows(game, {0, 100}, gold));
 }
 
+TEST(Drawing, ANewSceneLetsGoOfThePicturesOfTheLastThatItDoesNotShow) {
+    TestEngine game({360, 640});
+    const Texture& title = *Sprites::Require("BG/Title")->texture;
+    const Texture& button = *Sprites::Require("btn_gold")->texture;
+    Show(R"(<Image sprite="BG/Title" size="400"/><Image sprite="btn_gold" size="100"/>)");
+    game.Step();
+    game.GetDisplay().Draw();
+    ASSERT_TRUE(title.IsLoaded());
+
+    Scene::Root()->Child(0)->Destroy();
+    Sprites::ReleaseUnused();
+    Show(R"(<Image sprite="btn_gold" size="100"/>)");
+    game.Step();
+    game.GetDisplay().Draw();
+    EXPECT_FALSE(title.IsLoaded());
+    EXPECT_TRUE(button.IsLoaded());
+}
+
 TEST(Drawing, APictureIsKeptAsLargeAsItIsSeen) {
     TestEngine game({360, 640});
     Texture& page = *Sprites::Require("icon_post_guide")->texture;

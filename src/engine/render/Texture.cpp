@@ -35,13 +35,18 @@ SDL_Renderer* renderer = nullptr;
 // Those that hold memory of the renderer.
 std::set<Texture*> resident;
 double lastSweep = 0;
-// When the scene last changed; pictures that its first frame does not draw belong to the scene before.
-std::optional<double> sceneStart;
+// Counts the frames drawn. Once the scene changed, the pictures that the next frame does not draw belong to the last.
+std::uint64_t frame = 0;
+bool sceneChanged = false;
+
+void ReleaseIf(const std::function<bool(const Texture&)>& isUnused) {
+    for (Texture* texture : std::set(resident)) {
+        if (texture->HasColours() && isUnused(*texture)) texture->Release();
+    }
+}
 
 void ReleaseUsedBefore(double time) {
-    for (Texture* texture : std::set(resident)) {
-        if (texture->HasColours() && texture->LastUse() < time) texture->Release();
-    }
+    ReleaseIf([&](const Texture& texture) { return texture.LastUse() < time; });
 }
 
 Surface Decode(const std::filesystem::path& file) {
@@ -189,13 +194,20 @@ void Texture::SetRenderer(SDL_Renderer* next) {
     renderer = next;
 }
 
+void Texture::Touch() {
+    lastUse_ = Time::RealNow();
+    lastFrame_ = frame;
+}
+
 void Texture::ReleaseUnused() {
     ReleaseUsedBefore(Time::RealNow() - kIdleSeconds);
-    sceneStart = Time::RealNow();
+    sceneChanged = true;
 }
 
 void Texture::ReleaseStale() {
-    if (sceneStart) ReleaseUsedBefore(*std::exchange(sceneStart, std::nullopt));
+    if (std::exchange(sceneChanged, false))
+        ReleaseIf([](const Texture& texture) { return texture.lastFrame_ != frame; });
+    ++frame;
     if (Time::RealNow() - lastSweep < kSweepSeconds) return;
     lastSweep = Time::RealNow();
     ReleaseUsedBefore(Time::RealNow() - kStaleSeconds);

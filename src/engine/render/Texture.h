@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "engine/core/Geometry.h"
-#include "engine/core/Time.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -32,6 +31,7 @@ public:
     Vec2 Size() const { return size_; }
     // Tells how many window pixels a pixel of the picture was drawn on, so that it is kept large enough.
     void Seen(float windowPixelsPerPixel) { seen_ = std::max(seen_, windowPixelsPerPixel); }
+    bool IsLoaded() const { return plain_ || grey_; }
     // The share of the picture's size at which its pixels were last loaded.
     float KeptShare() const { return kept_; }
     // White pixels of the given opacity; clear ones when it is null.
@@ -48,7 +48,7 @@ public:
     // In the engine's real time.
     double LastUse() const { return lastUse_; }
     // For a picture that is about to be drawn.
-    void Touch() { lastUse_ = Time::RealNow(); }
+    void Touch();
 
     // Releases every texture; from now on they go to this renderer.
     static void SetRenderer(SDL_Renderer* renderer);
@@ -68,6 +68,8 @@ private:
     SDL_Texture* plain_ = nullptr;
     SDL_Texture* grey_ = nullptr;
     double lastUse_ = 0;
+    // The frame that last drew it.
+    std::uint64_t lastFrame_ = 0;
     // Window pixels per pixel of the picture: the most that was seen since it was loaded, and what it was loaded at.
     float seen_ = 0;
     float kept_ = 1;
