@@ -105,7 +105,7 @@ TEST(BattleLook, ACrowdedScreenStaysReadable) {
                 .waves = {RegionCsv::At(28).wave.back()}});
     game.bot.AwaitCardPhase();
     Give(game.Player(), {Wound, AtkUp, DefUp, Endure, Poison, Dizzy, Restriction, Rest, Burn, Oil, Fear, Squat});
-    game.Player().AddShield(37);
+    game.Player().AddShield(1234);
     for (MonsterUnit* monster : game.Manager().monsterUnitManager->GetEnemy()) {
         Give(*monster, {Wound, Suppression, Poison, Oil, AtkUp});
         monster->AddShield(12);
