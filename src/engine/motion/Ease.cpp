@@ -33,15 +33,11 @@ struct Family {
     std::string_view name;
     float (*in)(float);
 };
-constexpr std::array<Family, 10> kFamilies{{
+constexpr std::array<Family, 6> kFamilies{{
     {"Sine", [](float t) { return 1 - std::cos(t * kPi / 2); }},
     {"Quad", [](float t) { return t * t; }},
     {"Cubic", [](float t) { return t * t * t; }},
     {"Quart", [](float t) { return t * t * t * t; }},
-    {"Quint", [](float t) { return t * t * t * t * t; }},
-    {"Expo", [](float t) { return std::exp2(10 * t - 10); }},
-    {"Circ", [](float t) { return 1 - std::sqrt(1 - t * t); }},
-    {"Elastic", [](float t) { return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * 2 * kPi / 3); }},
     {"Back", InBack},
     {"Bounce", InBounce},
 }};

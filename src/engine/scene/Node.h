@@ -117,8 +117,7 @@ public:
     void SetAnchoredPosition(Vec2 position) { Change(position_, position); }
     Vec2 SizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vec2 sizeDelta);
-    // The corners' distances from their anchors.
-    Vec2 OffsetMin() const { return position_ - sizeDelta_ * pivot_; }
+    // Places the corners at these distances from their anchors.
     void SetOffsets(Vec2 min, Vec2 max);
     // Anchors it to all four edges of the parent.
     void Stretch(Insets margin = {});

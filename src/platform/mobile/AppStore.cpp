@@ -74,8 +74,8 @@ void DesktopAppStore::Purchase(const std::string& productId) {
 }
 
 void DesktopAppStore::PaymentAnswered(const std::string& productId, bool accepted) {
-    if (!accepted || failsToCharge) {
-        MainThread::Post([=, this] { listener_->OnPurchaseFailed(productId, accepted ? "Declined" : "Cancelled"); });
+    if (!accepted) {
+        MainThread::Post([=, this] { listener_->OnPurchaseFailed(productId, "Cancelled"); });
         return;
     }
     auto pending = Pending();

@@ -58,7 +58,6 @@ public:
 
     Signal<const std::string&> paymentRequested;
     bool failsToInitialize = false;
-    bool failsToCharge = false;
 
 private:
     static std::optional<StorePurchase> PendingOf(const std::string& productId);

@@ -24,7 +24,7 @@ std::string IdOf(SignInProvider provider) {
 }  // namespace
 
 void DesktopSignIn::CheckDependencies(std::function<void(std::optional<std::string>)> done) {
-    MainThread::Post([done = std::move(done), problem = missingDependency] { done(problem); });
+    MainThread::Post([done = std::move(done)] { done(std::nullopt); });
 }
 
 void DesktopSignIn::RequestGoogleCredential(const std::string& /*webClientId*/, CredentialDone done) {

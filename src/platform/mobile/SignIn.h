@@ -58,7 +58,6 @@ public:
     void SignInWith(const SignInCredential& credential, Done done) override;
     void SignOut() override { stateChanged.Emit(false); }
 
-    std::optional<std::string> missingDependency;
     Outcome outcome = Outcome::Success;
 };
 
