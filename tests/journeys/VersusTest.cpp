@@ -9,9 +9,11 @@
 #include "battle/flow/hand/SkillSelectUI.h"
 #include "battle/units/PlayerUnit.h"
 #include "foundation/Strings.h"
+#include "foundation/SubUtil.h"
 #include "modes/pvp/battle/PvPSceneManager.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
+#include "platform/WallClock.h"
 #include "platform/mobile/ServiceLog.h"
 #include "player/DungeonManager.h"
 #include "player/PlayerManager.h"
@@ -199,6 +201,14 @@ TEST_F(Versus, WithNobodyFoundOnlySurvivalTurnsToTheComputer) {
     EXPECT_EQ(DungeonManager::mode, GameMode::Survival_AI);
     GiveUp(game);
     EXPECT_EQ(Stored(ann).survival.losses, 1);
+}
+
+// A long run's virtual clock passes the end of the monster's rotation long before the server's clock does.
+TEST_F(Versus, ASearchBeginsOnADeviceWhoseClockHasOutrunTheServers) {
+    Duelist game(world, "Ann");
+    WallClock::Advance(std::chrono::hours(2));
+    game.Seek(Mode::Survival);
+    EXPECT_LT(SubUtil::GetServerTime() - world.server.Now(), 60);
 }
 
 // A matching server that the test plays itself, so that it decides how many frames each echo takes.

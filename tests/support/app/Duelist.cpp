@@ -11,6 +11,7 @@
 #include "net/endpoints/PvPEndpoints.h"
 #include "net/tcp/TcpServerManager.h"
 #include "platform/Preferences.h"
+#include "platform/WallClock.h"
 #include "player/PvPManager.h"
 #include "services/FirebaseManager.h"
 #include "tables/text/LanguageCsv.h"
@@ -114,6 +115,11 @@ void Duelist::WatchBattle() {
 }
 
 void Duelist::Seek(Mode mode) {
+    // The virtual clock outruns the server's, and a rotation that only this device has seen end would stop every
+    // search with its notice: the device keeps to the server's time.
+    if (const int ahead = SubUtil::GetServerTime() - Server().Now(); ahead > 0) {
+        WallClock::Advance(-std::chrono::seconds(ahead));
+    }
     const std::string lobby = mode == Mode::Survival ? "PopupSurvival" : "PopupBattlefield";
     if (!Shown(lobby)) {
         SettleLobby();
