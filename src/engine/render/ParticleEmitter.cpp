@@ -110,10 +110,6 @@ void ParticleEmitter::Restart() {
     seed_ = static_cast<std::uint64_t>(Random::Range(0, 1 << 30)) << 32;
 }
 
-void ParticleEmitter::Stop() {
-    lastBirth_ = std::min(lastBirth_, Clock());
-}
-
 bool ParticleEmitter::IsPlaying() const {
     return IsLive() && lastBirth_ >= 0 && Clock() < lastBirth_ + life_.y;
 }

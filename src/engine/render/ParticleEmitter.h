@@ -38,8 +38,6 @@ namespace vorak {
 class ParticleEmitter : public Graphic {
 public:
     void Restart();
-    // No more particles appear; those in the air live on.
-    void Stop();
     // Whether any particle is alive or still to come.
     bool IsPlaying() const;
 
