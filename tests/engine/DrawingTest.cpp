@@ -165,6 +165,23 @@ TEST(Drawing, APictureIsKeptAsLargeAsItIsSeen) {
     EXPECT_EQ(page.KeptShare(), 0.375f);
 }
 
+TEST(Drawing, APictureGetsMipmapsOnlyOnceItIsDrawnSmall) {
+    TestEngine game({360, 640});
+    Texture& page = *Sprites::Require("icon_post_guide")->texture;
+    Show(R"(<Image name="Icon" sprite="icon_post_guide"/>)");
+    game.GetDisplay().Draw();
+    EXPECT_FALSE(page.HasMipmaps());
+
+    game.Shown("Icon")->SetScale(.8f);
+    game.GetDisplay().Draw();
+    EXPECT_FALSE(page.HasMipmaps());
+
+    // Turned, it may look denser to the rasteriser than it is.
+    game.Shown("Icon")->SetRotation(45);
+    game.GetDisplay().Draw();
+    EXPECT_TRUE(page.HasMipmaps());
+}
+
 TEST(Drawing, AListOfLabelledButtonsTakesFewDrawCalls) {
     TestEngine game({360, 640});
     Show(R"(<Grid columns="4" cell="170 60"><Repeat count="80">

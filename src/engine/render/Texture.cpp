@@ -30,6 +30,10 @@ constexpr float kLeastShareOfNatural = 0.5f;
 // The baker leaves margins for this many halvings of the baked size.
 constexpr int kDeepestMipmap = 2;
 constexpr float kMipmapBias = -0.4f;
+// Drawn at no less than this share of its loaded size, a picture is sampled from its full pixels even where it has
+// mipmaps (the first would be taken below 2^-(0.5 - kMipmapBias), about 0.54), so until then it goes without: they
+// would add a third to its memory and change nothing on the screen.
+constexpr float kLeastShareWithoutMipmaps = 0.6f;
 
 SDL_Renderer* renderer = nullptr;
 // Those that hold memory of the renderer.
@@ -151,8 +155,16 @@ SDL_Texture* Texture::Use(bool grey) {
     lastUse_ = Time::RealNow();
     if ((plain_ || grey_) && kept_ < KeptSizeFor(NaturalSize()) && seen_ > kept_ * (1 + kTolerance)) {
         // Once seen larger, it is most likely growing to its natural size.
+        const float least = least_;
         Release();
         seen_ = NaturalSize();
+        least_ = least;
+    }
+    if (HasColours() && !mipmapped_ && least_ < kept_ * kLeastShareWithoutMipmaps) {
+        mipmapped_ = true;
+        for (SDL_Texture* loaded : {plain_, grey_}) {
+            if (loaded) AddMipmaps(loaded, DeepestMipmapAt(kept_));
+        }
     }
     SDL_Texture*& texture = grey ? grey_ : plain_;
     if (texture || broken_ || !renderer) return texture;
@@ -170,18 +182,21 @@ SDL_Texture* Texture::Load(bool grey) {
     Surface image = Decode(file_);
     if (!plain_ && !grey_) {
         kept_ = KeptSizeFor(std::clamp(seen_, NaturalSize() * kLeastShareOfNatural, NaturalSize()));
+        mipmapped_ = least_ < kept_ * kLeastShareWithoutMipmaps;
     }
     if (image && kept_ < 1) image = Shrunk(std::move(image), kept_);
     SDL_Texture* texture = image ? Create(image->w, image->h) : nullptr;
     if (!texture) return nullptr;
     if (grey) Desaturate(*image);
     SDL_UpdateTexture(texture, nullptr, image->pixels, image->pitch);
-    AddMipmaps(texture, DeepestMipmapAt(kept_));
+    if (mipmapped_) AddMipmaps(texture, DeepestMipmapAt(kept_));
     return texture;
 }
 
 void Texture::Release() {
     seen_ = 0;
+    least_ = INFINITY;
+    mipmapped_ = false;
     if (!plain_ && !grey_) return;
     for (SDL_Texture** texture : {&plain_, &grey_}) {
         if (*texture) SDL_DestroyTexture(std::exchange(*texture, nullptr));
