@@ -6,6 +6,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Texture.h"
 #include "engine/text/LabelAtlas.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "support/engine/TestEngine.h"
 
@@ -127,6 +128,23 @@ TEST(Drawing, BakedPicturesHaveColourAndAGreyTwin) {
     game.Run(5);
     Sprites::ReleaseUnused();
     EXPECT_TRUE(Shows(game, {0, 100}, gold));
+}
+
+TEST(Drawing, AGreyTwinHoldsOnlyWhatWasDrawnGrey) {
+    TestEngine game({360, 640});
+    const Texture& page = *Sprites::Require("btn_gold")->texture;
+    ASSERT_EQ(Sprites::Require("btn_red")->texture, &page);
+    Show(R"(<Image sprite="btn_gold" size="400 100" y="100" grey="true"/>
+            <Image name="Red" sprite="btn_red" size="400 100"/>)");
+    const Color red = game.GetDisplay().ReadPixel(Screen::CanvasToPixel({}));
+    const Vec2 first = page.GreyArea().Size();
+    EXPECT_LT(first.x * first.y, 0.25f);
+
+    game.Shown("Red")->As<Image>()->SetGrey(true);
+    const float light = 0.3f * red.r + 0.59f * red.g + 0.11f * red.b;
+    EXPECT_TRUE(Shows(game, {}, {light, light, light}));
+    const Vec2 both = page.GreyArea().Size();
+    EXPECT_GT(both.x * both.y, first.x * first.y);
 }
 
 TEST(Drawing, ANewSceneLetsGoOfThePicturesOfTheLastThatItDoesNotShow) {

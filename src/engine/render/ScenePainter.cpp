@@ -155,6 +155,11 @@ void ScenePainter::Polygon(Texture* texture, std::span<const Corner> corners, co
     }
 
     const bool grey = paint.grey || grey_;
+    if (grey && texture && texture->HasColours()) {
+        Rect area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+        for (const Corner& corner : corners) area = area.Union({corner.uv, corner.uv});
+        texture->SeenGrey(area);
+    }
     list_.Add({texture, paint.blend, grey && texture && texture->HasColours()},
               std::span(shape.corners).first(shape.count), seen, grey ? Desaturated(color) : color);
 }

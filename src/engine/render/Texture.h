@@ -35,6 +35,10 @@ public:
     // Tells how few window pixels a pixel of the picture may cover for the rasteriser, so that the picture gets
     // mipmaps once it is drawn small enough to need them.
     void Sampled(float windowPixelsPerPixel) { least_ = std::min(least_, windowPixelsPerPixel); }
+    // Tells the part of the picture, in its own 0 to 1, that was drawn grey: only that part gets a grey twin.
+    void SeenGrey(const Rect& area) { greyWanted_ = greyWanted_.Union(area); }
+    // The part of the picture that the grey twin holds, in its own 0 to 1.
+    const Rect& GreyArea() const { return greyArea_; }
     bool IsLoaded() const { return plain_ || grey_; }
     bool HasMipmaps() const { return mipmapped_; }
     // The share of the picture's size at which its pixels were last loaded.
@@ -81,6 +85,8 @@ private:
     // The fewest window pixels per pixel of the picture that it was drawn on since it was loaded.
     float least_ = INFINITY;
     bool mipmapped_ = false;
+    Rect greyWanted_{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    Rect greyArea_{{0, 0}, {1, 1}};
     bool broken_ = false;
 };
 
