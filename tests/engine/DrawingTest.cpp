@@ -6,6 +6,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Texture.h"
 #include "engine/text/LabelAtlas.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "support/engine/TestEngine.h"
 
@@ -129,6 +130,23 @@ TEST(Drawing, BakedPicturesHaveColourAndAGreyTwin) {
     EXPECT_TRUE(Shows(game, {0, 100}, gold));
 }
 
+TEST(Drawing, AGreyTwinHoldsOnlyWhatWasDrawnGrey) {
+    TestEngine game({360, 640});
+    const Texture& page = *Sprites::Require("btn_gold")->texture;
+    ASSERT_EQ(Sprites::Require("btn_red")->texture, &page);
+    Show(R"(<Image sprite="btn_gold" size="400 100" y="100" grey="true"/>
+            <Image name="Red" sprite="btn_red" size="400 100"/>)");
+    const Color red = game.GetDisplay().ReadPixel(Screen::CanvasToPixel({}));
+    const Vec2 first = page.GreyArea().Size();
+    EXPECT_LT(first.x * first.y, 0.25f);
+
+    game.Shown("Red")->As<Image>()->SetGrey(true);
+    const float light = 0.3f * red.r + 0.59f * red.g + 0.11f * red.b;
+    EXPECT_TRUE(Shows(game, {}, {light, light, light}));
+    const Vec2 both = page.GreyArea().Size();
+    EXPECT_GT(both.x * both.y, first.x * first.y);
+}
+
 TEST(Drawing, ANewSceneLetsGoOfThePicturesOfTheLastThatItDoesNotShow) {
     TestEngine game({360, 640});
     const Texture& title = *Sprites::Require("BG/Title")->texture;
@@ -163,6 +181,23 @@ TEST(Drawing, APictureIsKeptAsLargeAsItIsSeen) {
     game.Shown("Icon")->SetScale(3);
     game.GetDisplay().Draw();
     EXPECT_EQ(page.KeptShare(), 0.375f);
+}
+
+TEST(Drawing, APictureGetsMipmapsOnlyOnceItIsDrawnSmall) {
+    TestEngine game({360, 640});
+    Texture& page = *Sprites::Require("icon_post_guide")->texture;
+    Show(R"(<Image name="Icon" sprite="icon_post_guide"/>)");
+    game.GetDisplay().Draw();
+    EXPECT_FALSE(page.HasMipmaps());
+
+    game.Shown("Icon")->SetScale(.8f);
+    game.GetDisplay().Draw();
+    EXPECT_FALSE(page.HasMipmaps());
+
+    // Turned, it may look denser to the rasteriser than it is.
+    game.Shown("Icon")->SetRotation(45);
+    game.GetDisplay().Draw();
+    EXPECT_TRUE(page.HasMipmaps());
 }
 
 TEST(Drawing, AListOfLabelledButtonsTakesFewDrawCalls) {

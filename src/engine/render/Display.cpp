@@ -183,11 +183,22 @@ void Display::Render() {
         const SDL_BlendMode blend = material.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_SetRenderDrawBlendMode(renderer, blend);
         if (texture) SDL_SetTextureBlendMode(texture, blend);
-        const DrawList::Vertex& first = vertices.front();
+        std::span<const DrawList::Vertex> drawn = vertices;
+        if (material.grey && texture) {
+            // The grey twin holds only a part of the picture.
+            const Rect& area = material.texture->GreyArea();
+            greyVertices_.assign(vertices.begin(), vertices.end());
+            const Vec2 size = area.Size();
+            for (DrawList::Vertex& vertex : greyVertices_) {
+                vertex.uv = {(vertex.uv.x - area.min.x) / size.x, (vertex.uv.y - area.min.y) / size.y};
+            }
+            drawn = greyVertices_;
+        }
+        const DrawList::Vertex& first = drawn.front();
         constexpr int kStride = sizeof first;
         SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                              static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                              static_cast<int>(drawn.size()), indices.data(), static_cast<int>(indices.size()),
                               sizeof(int));
     }
     drawCalls_ = static_cast<int>(batches.size());

@@ -58,6 +58,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
     ScenePainter painter_;
+    // The vertices of a grey batch, moved onto its grey twin.
+    std::vector<DrawList::Vertex> greyVertices_;
     int drawCalls_ = 0;
 };
 

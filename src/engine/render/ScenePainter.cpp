@@ -48,12 +48,19 @@ float OpacityOf(const Node& node) {
     return fade && fade->IsEnabled() ? std::clamp(fade->alpha, 0.f, 1.f) : 1;
 }
 
-// How large the picture is seen: window pixels per picture pixel along the shape's first two sides.
+// How large the picture is seen: window pixels per picture pixel along the shape's first two sides. A rasteriser may
+// measure a slanted side along the window's axes, which makes it up to 1.4 times as dense, so what it samples is told
+// with that allowed for, and for sides of any length.
 void TellSize(Texture& texture, std::span<const Corner> picture, std::span<const Corner> window) {
     const Vec2 size = texture.Size();
     for (std::size_t i = 0; i + 1 < std::min<std::size_t>(picture.size(), 3); ++i) {
         const float pixels = ((picture[i + 1].uv - picture[i].uv) * size).Length();
-        if (pixels >= kDetail) texture.Seen((window[i + 1].position - window[i].position).Length() / pixels);
+        if (pixels <= 0) continue;
+        const Vec2 side = window[i + 1].position - window[i].position;
+        const float along = side.Length() / pixels;
+        if (pixels >= kDetail) texture.Seen(along);
+        const float axes = std::abs(side.x) + std::abs(side.y);
+        texture.Sampled(axes > 0 ? along * side.Length() / axes : 0);
     }
 }
 
@@ -148,6 +155,11 @@ void ScenePainter::Polygon(Texture* texture, std::span<const Corner> corners, co
     }
 
     const bool grey = paint.grey || grey_;
+    if (grey && texture && texture->HasColours()) {
+        Rect area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+        for (const Corner& corner : corners) area = area.Union({corner.uv, corner.uv});
+        texture->SeenGrey(area);
+    }
     list_.Add({texture, paint.blend, grey && texture && texture->HasColours()},
               std::span(shape.corners).first(shape.count), seen, grey ? Desaturated(color) : color);
 }

@@ -30,6 +30,13 @@ constexpr float kLeastShareOfNatural = 0.5f;
 // The baker leaves margins for this many halvings of the baked size.
 constexpr int kDeepestMipmap = 2;
 constexpr float kMipmapBias = -0.4f;
+// Drawn at no less than this share of its loaded size, a picture is sampled from its full pixels even where it has
+// mipmaps (the first would be taken below 2^-(0.5 - kMipmapBias), about 0.54), so until then it goes without: they
+// would add a third to its memory and change nothing on the screen.
+constexpr float kLeastShareWithoutMipmaps = 0.6f;
+// A grey twin reaches this many pixels beyond what was drawn grey, so that smoothing at its sides reads the pixels it
+// would read in the whole picture, and starts on a multiple of this, so that its mipmaps average the same pixels.
+constexpr int kGreyMargin = 1 << kDeepestMipmap;
 
 SDL_Renderer* renderer = nullptr;
 // Those that hold memory of the renderer.
@@ -92,6 +99,20 @@ int DeepestMipmapAt(float share) {
     return deepest;
 }
 
+// The pixels of a picture of this size that a grey twin of `wanted` holds.
+SDL_Rect GreyPixels(const Rect& wanted, int width, int height) {
+    const auto from = [](float share, int size) {
+        const int pixel = static_cast<int>(std::floor(share * static_cast<float>(size))) - kGreyMargin;
+        return std::clamp(pixel / kGreyMargin * kGreyMargin, 0, size);
+    };
+    const auto to = [](float share, int size) {
+        const int pixel = static_cast<int>(std::ceil(share * static_cast<float>(size))) + kGreyMargin;
+        return std::clamp((pixel + kGreyMargin - 1) / kGreyMargin * kGreyMargin, 0, size);
+    };
+    const int left = from(wanted.min.x, width), top = from(wanted.min.y, height);
+    return {left, top, std::max(1, to(wanted.max.x, width) - left), std::max(1, to(wanted.max.y, height) - top)};
+}
+
 void Desaturate(SDL_Surface& image) {
     for (SDL_Color& pixel : std::span(static_cast<SDL_Color*>(image.pixels), image.h * image.pitch / 4)) {
         pixel.r = pixel.g = pixel.b = static_cast<Uint8>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
@@ -151,8 +172,22 @@ SDL_Texture* Texture::Use(bool grey) {
     lastUse_ = Time::RealNow();
     if ((plain_ || grey_) && kept_ < KeptSizeFor(NaturalSize()) && seen_ > kept_ * (1 + kTolerance)) {
         // Once seen larger, it is most likely growing to its natural size.
+        const float least = least_;
+        const Rect greyWanted = greyWanted_;
         Release();
         seen_ = NaturalSize();
+        least_ = least;
+        greyWanted_ = greyWanted;
+    }
+    if (HasColours() && !mipmapped_ && least_ < kept_ * kLeastShareWithoutMipmaps) {
+        mipmapped_ = true;
+        for (SDL_Texture* loaded : {plain_, grey_}) {
+            if (loaded) AddMipmaps(loaded, DeepestMipmapAt(kept_));
+        }
+    }
+    if (grey && grey_ && greyArea_.Union(greyWanted_) != greyArea_) {
+        // A part that the twin leaves out is drawn grey.
+        SDL_DestroyTexture(std::exchange(grey_, nullptr));
     }
     SDL_Texture*& texture = grey ? grey_ : plain_;
     if (texture || broken_ || !renderer) return texture;
@@ -170,18 +205,32 @@ SDL_Texture* Texture::Load(bool grey) {
     Surface image = Decode(file_);
     if (!plain_ && !grey_) {
         kept_ = KeptSizeFor(std::clamp(seen_, NaturalSize() * kLeastShareOfNatural, NaturalSize()));
+        mipmapped_ = least_ < kept_ * kLeastShareWithoutMipmaps;
     }
     if (image && kept_ < 1) image = Shrunk(std::move(image), kept_);
-    SDL_Texture* texture = image ? Create(image->w, image->h) : nullptr;
+    if (!image) return nullptr;
+    SDL_Rect area{0, 0, image->w, image->h};
+    if (grey) {
+        Desaturate(*image);
+        if (!greyWanted_.IsEmpty()) area = GreyPixels(greyWanted_, area.w, area.h);
+        greyArea_ = {{static_cast<float>(area.x) / static_cast<float>(image->w),
+                      static_cast<float>(area.y) / static_cast<float>(image->h)},
+                     {static_cast<float>(area.x + area.w) / static_cast<float>(image->w),
+                      static_cast<float>(area.y + area.h) / static_cast<float>(image->h)}};
+    }
+    SDL_Texture* texture = Create(area.w, area.h);
     if (!texture) return nullptr;
-    if (grey) Desaturate(*image);
-    SDL_UpdateTexture(texture, nullptr, image->pixels, image->pitch);
-    AddMipmaps(texture, DeepestMipmapAt(kept_));
+    const auto* first = static_cast<const std::uint8_t*>(image->pixels) + area.y * image->pitch + area.x * 4;
+    SDL_UpdateTexture(texture, nullptr, first, image->pitch);
+    if (mipmapped_) AddMipmaps(texture, DeepestMipmapAt(kept_));
     return texture;
 }
 
 void Texture::Release() {
     seen_ = 0;
+    least_ = INFINITY;
+    mipmapped_ = false;
+    greyWanted_ = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     if (!plain_ && !grey_) return;
     for (SDL_Texture** texture : {&plain_, &grey_}) {
         if (*texture) SDL_DestroyTexture(std::exchange(*texture, nullptr));

@@ -2,6 +2,7 @@
 // needs no display. A picture is kept only as large as it was lately seen, so one that is shown small costs little.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -31,7 +32,15 @@ public:
     Vec2 Size() const { return size_; }
     // Tells how many window pixels a pixel of the picture was drawn on, so that it is kept large enough.
     void Seen(float windowPixelsPerPixel) { seen_ = std::max(seen_, windowPixelsPerPixel); }
+    // Tells how few window pixels a pixel of the picture may cover for the rasteriser, so that the picture gets
+    // mipmaps once it is drawn small enough to need them.
+    void Sampled(float windowPixelsPerPixel) { least_ = std::min(least_, windowPixelsPerPixel); }
+    // Tells the part of the picture, in its own 0 to 1, that was drawn grey: only that part gets a grey twin.
+    void SeenGrey(const Rect& area) { greyWanted_ = greyWanted_.Union(area); }
+    // The part of the picture that the grey twin holds, in its own 0 to 1.
+    const Rect& GreyArea() const { return greyArea_; }
     bool IsLoaded() const { return plain_ || grey_; }
+    bool HasMipmaps() const { return mipmapped_; }
     // The share of the picture's size at which its pixels were last loaded.
     float KeptShare() const { return kept_; }
     // White pixels of the given opacity; clear ones when it is null.
@@ -73,6 +82,11 @@ private:
     // Window pixels per pixel of the picture: the most that was seen since it was loaded, and what it was loaded at.
     float seen_ = 0;
     float kept_ = 1;
+    // The fewest window pixels per pixel of the picture that it was drawn on since it was loaded.
+    float least_ = INFINITY;
+    bool mipmapped_ = false;
+    Rect greyWanted_{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    Rect greyArea_{{0, 0}, {1, 1}};
     bool broken_ = false;
 };
 
