@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include "engine/core/Screen.h"
+#include "engine/text/Coverage.h"
 #include "engine/text/Dilate.h"
 #include "engine/text/TextBlock.h"
 
@@ -13,8 +14,6 @@ constexpr float kSameScale = 0.002f;
 constexpr float kMostStretch = 1.4f;
 // Clear pixels around a shape.
 constexpr int kMargin = 2;
-// In pixels.
-constexpr double kCurveTolerance = 0.2;
 
 bool IsSame(float a, float b) {
     return std::abs(a - b) <= kSameScale * a;
@@ -130,23 +129,40 @@ std::optional<TextRaster::Mask> TextRaster::Fill(const std::optional<Color>& col
     if (runs.empty()) return std::nullopt;
 
     Mask mask({ink.min * scale_, ink.max * scale_}, kMargin);
+    // The glyphs' outlines, each at its own fraction of a pixel, since cairo would draw them at whole pixels and space
+    // small text unevenly. They are laid over the mask itself, as glyphs that fall outside the surface leave no
+    // outline.
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create_for_data(mask.opacity.data(), CAIRO_FORMAT_A8, mask.width, mask.height, mask.stride),
         cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
-
-    // As paths, since cairo would move each glyph to a whole pixel and space small text unevenly.
     cairo_t* cairo = cairo_create(surface.get());
-    cairo_set_tolerance(cairo, kCurveTolerance);
     cairo_translate(cairo, -mask.pixels.min.x, -mask.pixels.min.y);
     cairo_scale(cairo, scale_ * shrink, scale_ * shrink);
     for (const TextBlock::Run* run : runs) {
         cairo_move_to(cairo, run->origin.x / shrink, run->origin.y / shrink);
         pango_cairo_glyph_string_path(cairo, run->glyphs->item->analysis.font, run->glyphs->glyphs);
     }
-    cairo_fill(cairo);
+    cairo_identity_matrix(cairo);
+    cairo_path_t* path = cairo_copy_path(cairo);
     cairo_destroy(cairo);
-    cairo_surface_finish(surface.get());
+
+    Coverage coverage(mask.width, mask.height);
+    const auto point = [](const cairo_path_data_t& data) {
+        return Vec2{static_cast<float>(data.point.x), static_cast<float>(data.point.y)};
+    };
+    for (int at = 0; at < path->num_data; at += path->data[at].header.length) {
+        const cairo_path_data_t* data = path->data + at;
+        switch (data->header.type) {
+            case CAIRO_PATH_MOVE_TO: coverage.MoveTo(point(data[1])); break;
+            case CAIRO_PATH_LINE_TO: coverage.LineTo(point(data[1])); break;
+            case CAIRO_PATH_CURVE_TO: coverage.CurveTo(point(data[1]), point(data[2]), point(data[3])); break;
+            case CAIRO_PATH_CLOSE_PATH: coverage.Close(); break;
+        }
+    }
+    cairo_path_destroy(path);
+    // Filled by our own, since cairo's filler costs nearly three times as much.
+    coverage.Write(mask.opacity.data(), mask.stride);
     return mask;
 }
 
