@@ -106,7 +106,7 @@ void Coverage::Write(std::uint8_t* opacity, int stride) {
         float sum = 0;
         for (int x = 0; x < width_; ++x) {
             sum += row[x];
-            to[x] = static_cast<std::uint8_t>(std::min(std::abs(sum), 1.f) * kOpaque + 0.5f);
+            to[x] = static_cast<std::uint8_t>(std::lrint(std::min(std::abs(sum), 1.f) * kOpaque));
         }
     }
 }
