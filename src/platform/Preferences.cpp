@@ -21,11 +21,17 @@ Json Read(const std::filesystem::path& file) {
     Json values = Json::parse(Files::Read(file).value_or(""), nullptr, false);
     if (values.is_object()) return values;
 
-    // It may hold the only copy of a guest's id, so it is kept for rescue.
-    const std::filesystem::path aside = file.string() + ".damaged";
-    std::error_code ignored;
-    std::filesystem::rename(file, aside, ignored);
-    Log::Warning(fmt::format("The preferences are damaged and were set aside as {}", aside.string()));
+    // It may hold the only copy of a guest's id, so it is kept for rescue, and so is any copy set aside before.
+    std::filesystem::path aside = file.string() + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside); ++copy)
+        aside = fmt::format("{}.damaged.{}", file.string(), copy);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        Log::Warning(fmt::format("The preferences are damaged and could not be set aside: {}", error.message()));
+    } else {
+        Log::Warning(fmt::format("The preferences are damaged and were set aside as {}", aside.string()));
+    }
     return Json::object();
 }
 

@@ -37,6 +37,14 @@ TEST(Preferences, ADamagedFileIsSetAsideWithAWarning) {
     EXPECT_FALSE(Preferences::HasKey("guestId"));
     EXPECT_EQ(Files::Read(data / "preferences.json.damaged"), R"({"guestId": "ab)");
     EXPECT_THAT(logged, testing::ElementsAre(LogType::Warning));
+
+    // Damaged again at a later start: the first copy, which may hold the only guest id, stays.
+    const TempDataFolder later;
+    Files::Write(Preferences::File(), "[]");
+    fs::copy(data / "preferences.json.damaged", later / "preferences.json.damaged");
+    EXPECT_EQ(Preferences::GetInt("currentDeck", -1), -1);
+    EXPECT_EQ(Files::Read(later / "preferences.json.damaged"), R"({"guestId": "ab)");
+    EXPECT_EQ(Files::Read(later / "preferences.json.damaged.2"), "[]");
 }
 
 TEST(Preferences, AnEditedNumberThatNoIntHoldsCountsAsNone) {
