@@ -38,6 +38,8 @@ TEST(Account, TheProfileShowsTheRecordsAndSellsANewName) {
     game.Tap("PopupUserInfo/ChangeName");
     game.Tap("PopupChangeName/inputField");
     game.Type("Lampwick");
+    game.PressKey(Key::Back);
+    ASSERT_TRUE(game.Shown("PopupChangeName")) << "the first back key only puts the keyboard away";
     game.Tap("PopupChangeName/Confirm");
     game.Tap("PopupYesNo/Yes");
     ASSERT_TRUE(game.RunUntil([&] { return game.TextOf("TopBar/tx_Name").starts_with("Lampwick #"); }));

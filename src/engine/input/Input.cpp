@@ -185,6 +185,10 @@ bool Input::KeyWentDown(Key key) {
     return std::ranges::find(state.keys, key) != state.keys.end();
 }
 
+void Input::TakeKey(Key key) {
+    std::erase(state.keys, key);
+}
+
 Node* Input::HitTest(Vec2 position) {
     const auto layers = Scene::Layers();
     for (Node* layer : std::views::reverse(layers)) {

@@ -68,6 +68,8 @@ public:
     // True during the frame in which it happened.
     static bool PointerWentDown();
     static bool KeyWentDown(Key key);
+    // For a listener of `keyPressed` that has used the key up: KeyWentDown no longer sees it this frame.
+    static void TakeKey(Key key);
 
     // The node that a press at this canvas point would hit, or null.
     static Node* HitTest(Vec2 position);

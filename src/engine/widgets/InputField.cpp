@@ -34,8 +34,11 @@ void InputField::Awake() {
     label_ = Bind<Text>("Text");
     placeholder_ = GetNode()->Find("Placeholder");
     Listen(Input::keyPressed, [this](Key key) {
+        if (!IsFocused()) return;
+        // As a phone's back key first puts the keyboard away, it leaves the screen where it is.
+        if (key == Key::Back) Input::TakeKey(key);
         // While an input method composes, the keys are its own.
-        if (IsFocused() && composition_.empty()) OnKey(key);
+        if (composition_.empty()) OnKey(key);
     });
     Listen(Input::textTyped, [this](const std::string& typed) {
         if (IsFocused()) Replace(caret_, caret_, typed);

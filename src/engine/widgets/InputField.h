@@ -1,5 +1,6 @@
-// One line of text that the player types. A tap gives it the keyboard; Enter or a tap elsewhere takes it away. It shows
-// the text, literally, in its Text "Text", and its child "Placeholder", if it has one, while it is empty.
+// One line of text that the player types. A tap gives it the keyboard; Enter, the back key (which goes no further) or
+// a tap elsewhere takes it away. It shows the text, literally, in its Text "Text", and its child "Placeholder", if it
+// has one, while it is empty.
 //
 // Attribute: characterLimit (0 for none).
 #pragma once
