@@ -79,5 +79,30 @@ TEST_F(InputTest, TheWheelScrollsTheInnerViewAndASliderFollowsThePointer) {
     EXPECT_FLOAT_EQ(top->Require<Slider>("Volume")->Value(), 0.75f);
 }
 
+TEST(Dropdown, AnOptionIsChosenByATapAndAPressElsewhereClosesTheList) {
+    TestEngine engine;
+    Templates::Define("Test/Option", R"(<Node component="Button" size="200 60"><Text name="Label"/></Node>)");
+    Node* top = Templates::InstantiateText(R"(
+        <Node>
+          <Node name="Box" component="Dropdown" item="Test/Option" y="300" size="200 60">
+            <Text name="Label" anchor="fill"/>
+            <Node name="List" anchor="bottom-fill" pivot="0.5 1" height="200" order="10" blocks="true">
+              <Column name="Items"/>
+            </Node>
+          </Node>
+        </Node>)");
+    auto* box = top->Require<Dropdown>("Box");
+    box->SetOptions({"Self", "All"});
+    engine.Tap("Box");
+    engine.Tap("Items/Option[1]");
+    EXPECT_EQ(box->Value(), 1);
+    EXPECT_FALSE(engine.Shown("Box/List"));
+
+    engine.Tap("Box");
+    engine.TapAt({0, -400});
+    EXPECT_FALSE(engine.Shown("Box/List"));
+    EXPECT_EQ(box->Value(), 1);
+}
+
 }  // namespace
 }  // namespace vorak

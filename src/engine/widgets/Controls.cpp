@@ -82,6 +82,12 @@ void Dropdown::SetValue(int value) {
     changed.Emit(value);
 }
 
+void Dropdown::Update() {
+    if (!list_->IsActive() || !Input::PointerWentDown()) return;
+    const Vec2 pointer = Input::PointerPosition();
+    if (!list_->CanvasRect().Contains(pointer) && !GetNode()->CanvasRect().Contains(pointer)) list_->SetActive(false);
+}
+
 void Dropdown::OnPointerClick(const PointerEvent& /*event*/) {
     list_->SetActive(!list_->IsActive());
 }

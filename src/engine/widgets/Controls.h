@@ -49,7 +49,8 @@ private:
 };
 
 // One choice out of several. It shows the choice in its Text "Label"; a tap opens its child "List", whose descendant
-// "Items" gets one Button with a Text "Label" per option. Attribute: item (the template of such a button).
+// "Items" gets one Button with a Text "Label" per option, and a press anywhere else closes it. Attribute: item (the
+// template of such a button).
 class Dropdown : public Component, public PressHandler {
 public:
     void SetOptions(std::vector<std::string> options);
@@ -64,6 +65,7 @@ public:
 protected:
     void Configure(const Attributes& attributes) override;
     void Awake() override;
+    void Update() override;
 
 private:
     void ShowChoice();
