@@ -79,6 +79,23 @@ TEST_F(InputTest, TheWheelScrollsTheInnerViewAndASliderFollowsThePointer) {
     EXPECT_FLOAT_EQ(top->Require<Slider>("Volume")->Value(), 0.75f);
 }
 
+TEST(Button, LooksPressedOnlyWhileThePointerIsOnIt) {
+    TestEngine engine;
+    auto* button = Templates::InstantiateText(R"(<Node component="Button" size="200 100"/>)")->As<Button>();
+    int clicks = 0;
+    button->SetOnClick([&clicks] { ++clicks; });
+    engine.Press({});
+    EXPECT_LT(button->PressScale(), 1);
+    Input::QueuePointerMove({0, -300});
+    engine.Step();
+    EXPECT_EQ(button->PressScale(), 1) << "a release here would not click it";
+    Input::QueuePointerMove({0, 10});
+    engine.Step();
+    EXPECT_LT(button->PressScale(), 1);
+    engine.Release({0, 10});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(Dropdown, AnOptionIsChosenByATapAndAPressElsewhereClosesTheList) {
     TestEngine engine;
     Templates::Define("Test/Option", R"(<Node component="Button" size="200 60"><Text name="Label"/></Node>)");

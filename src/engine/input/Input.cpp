@@ -99,6 +99,7 @@ void Move(Vec2 position) {
     if (state.pressed) {
         const bool wasOver = std::exchange(state.isOverPressed, Covers(*state.pressed, position));
         if (wasOver && !state.isOverPressed) Send(state.pressed, &PressHandler::OnPointerExit);
+        if (!wasOver && state.isOverPressed) Send(state.pressed, &PressHandler::OnPointerEnter);
     }
     if (!state.passedThreshold && (position - pointer.pressPosition).Length() > Input::kDragThreshold) BeginDrag();
     Send(state.dragged, &DragHandler::OnDrag);

@@ -31,8 +31,9 @@ public:
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
     // Released on the node that was pressed, without a drag.
     virtual void OnPointerClick(const PointerEvent& /*event*/) {}
-    // The pressed pointer left the node.
+    // The pressed pointer left the node, or came back onto it.
     virtual void OnPointerExit(const PointerEvent& /*event*/) {}
+    virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
 };
 
 class DragHandler {

@@ -1,4 +1,5 @@
-// A node that can be tapped. It shrinks a little while pressed and is drawn grey while it is not interactable.
+// A node that can be tapped. It shrinks a little while pressed with the pointer on it, and is drawn grey while it is
+// not interactable.
 //
 // Attributes: interactable, pressScale, pressedSprite and disabledSprite (for the Image on the same node).
 #pragma once
@@ -25,6 +26,8 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& /*event*/) override { pressed_ = false; }
+    void OnPointerEnter(const PointerEvent& /*event*/) override { pressed_ = interactable_; }
 
     Signal<> clicked;
 
