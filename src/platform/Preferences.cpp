@@ -22,10 +22,11 @@ Json Read(const std::filesystem::path& file) {
     if (values.is_object()) return values;
 
     // It may hold the only copy of a guest's id, so it is kept for rescue, and so is any copy set aside before.
-    std::filesystem::path aside = file.string() + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside); ++copy)
-        aside = fmt::format("{}.damaged.{}", file.string(), copy);
     std::error_code error;
+    std::filesystem::path aside = file.string() + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
+        aside = fmt::format("{}.damaged.{}", file.string(), copy);
+    }
     std::filesystem::rename(file, aside, error);
     if (error) {
         Log::Warning(fmt::format("The preferences are damaged and could not be set aside: {}", error.message()));
