@@ -10,6 +10,9 @@ namespace {
 constexpr float kCurveTolerance = 0.1f;
 constexpr int kMostPieces = 64;
 constexpr float kOpaque = 255;
+// Adding it and taking it away again leaves a level without its fraction, rounded to the nearest and halves to even,
+// as the processor rounds.
+constexpr float kRounding = 0x1.8p23f;
 
 }  // namespace
 
@@ -99,14 +102,20 @@ void Coverage::Edge(Vec2 from, Vec2 to) {
 
 void Coverage::Write(std::uint8_t* opacity, int stride) {
     Close();
-    const std::ptrdiff_t pitch = width_ + 2;
+    // Apart from the members, which the bytes written might otherwise overwrite as far as the compiler knows.
+    const int width = width_;
+    const std::ptrdiff_t pitch = width + 2;
+    std::vector<float> sums(static_cast<std::size_t>(width));
     for (std::ptrdiff_t y = 0; y < height_; ++y) {
         const float* row = steps_.data() + y * pitch;
-        std::uint8_t* to = opacity + y * stride;
         float sum = 0;
-        for (int x = 0; x < width_; ++x) {
-            sum += row[x];
-            to[x] = static_cast<std::uint8_t>(std::lrint(std::min(std::abs(sum), 1.f) * kOpaque));
+        for (int x = 0; x < width; ++x) sums[static_cast<std::size_t>(x)] = sum += row[x];
+        // Apart from the sums, so that the compiler takes many pixels at once.
+        const float* __restrict from = sums.data();
+        std::uint8_t* __restrict to = opacity + y * stride;
+        for (int x = 0; x < width; ++x) {
+            const float level = std::min(std::abs(from[x]), 1.f) * kOpaque;
+            to[x] = static_cast<std::uint8_t>(static_cast<int>(level + kRounding - kRounding));
         }
     }
 }
