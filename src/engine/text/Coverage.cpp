@@ -14,6 +14,17 @@ constexpr float kOpaque = 255;
 // as the processor rounds.
 constexpr float kRounding = 0x1.8p23f;
 
+// Positions along a row lie within the mask, give or take a rounding, so truncating takes them down, and neither needs
+// a call into the maths library.
+float Floor(float position) {
+    return static_cast<float>(static_cast<int>(position));
+}
+
+int Ceil(float position) {
+    const int whole = static_cast<int>(position);
+    return static_cast<float>(whole) < position ? whole + 1 : whole;
+}
+
 }  // namespace
 
 Coverage::Coverage(int width, int height)
@@ -72,9 +83,9 @@ void Coverage::Edge(Vec2 from, Vec2 to) {
         const float share = height * direction;
         float* row = steps_.data() + y * pitch;
         const auto [left, right] = std::minmax(enter, leave);
-        const float leftFloor = std::floor(left);
+        const float leftFloor = Floor(left);
         const int leftPixel = static_cast<int>(leftFloor);
-        const int rightPixel = static_cast<int>(std::ceil(right));
+        const int rightPixel = Ceil(right);
         if (rightPixel <= leftPixel + 1) {
             const float middle = (enter + leave) / 2 - leftFloor;
             row[leftPixel] += share * (1 - middle);
