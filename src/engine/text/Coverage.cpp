@@ -74,6 +74,21 @@ void Coverage::Edge(Vec2 from, Vec2 to) {
     const int first = std::max(0, static_cast<int>(std::floor(from.y)));
     const int last = std::min(height_, static_cast<int>(std::ceil(to.y)));
     const std::ptrdiff_t pitch = width_ + 2;
+    if (slope == 0) {
+        // Upright, as the stems of most letters are: the same two pixels of each row, split the same way.
+        const float leftFloor = Floor(from.x);
+        const int leftPixel = static_cast<int>(leftFloor);
+        const float middle = (from.x + from.x) / 2 - leftFloor;
+        float* row = steps_.data() + first * pitch + leftPixel;
+        for (int y = first; y < last; ++y, row += pitch) {
+            const float top = std::max(static_cast<float>(y), from.y);
+            const float bottom = std::min(static_cast<float>(y + 1), to.y);
+            const float share = (bottom - top) * direction;
+            row[0] += share * (1 - middle);
+            row[1] += share * middle;
+        }
+        return;
+    }
     for (int y = first; y < last; ++y) {
         const float top = std::max(static_cast<float>(y), from.y);
         const float bottom = std::min(static_cast<float>(y + 1), to.y);
