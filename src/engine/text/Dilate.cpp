@@ -30,7 +30,8 @@ public:
             for (int x = 0; x < columns_; ++x) {
                 const float left = radius - static_cast<float>(std::hypot(x - reach, y - reach));
                 const int change = static_cast<int>(std::clamp(left, -1.f, 1.f) * kOpaque);
-                const auto at = static_cast<std::size_t>(y * columns_ + x);
+                const std::size_t at =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(x);
                 gains_[at] = static_cast<std::uint8_t>(std::max(change, 0));
                 losses_[at] = static_cast<std::uint8_t>(std::max(-change, 0));
             }
