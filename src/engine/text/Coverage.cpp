@@ -10,6 +10,20 @@ namespace {
 constexpr float kCurveTolerance = 0.1f;
 constexpr int kMostPieces = 64;
 constexpr float kOpaque = 255;
+// Adding it and taking it away again leaves a level without its fraction, rounded to the nearest and halves to even,
+// as the processor rounds.
+constexpr float kRounding = 0x1.8p23f;
+
+// Positions along a row lie within the mask, give or take a rounding, so truncating takes them down, and neither needs
+// a call into the maths library.
+float Floor(float position) {
+    return static_cast<float>(static_cast<int>(position));
+}
+
+int Ceil(float position) {
+    const int whole = static_cast<int>(position);
+    return static_cast<float>(whole) < position ? whole + 1 : whole;
+}
 
 }  // namespace
 
@@ -60,6 +74,21 @@ void Coverage::Edge(Vec2 from, Vec2 to) {
     const int first = std::max(0, static_cast<int>(std::floor(from.y)));
     const int last = std::min(height_, static_cast<int>(std::ceil(to.y)));
     const std::ptrdiff_t pitch = width_ + 2;
+    if (slope == 0) {
+        // Upright, as the stems of most letters are: the same two pixels of each row, split the same way.
+        const float leftFloor = Floor(from.x);
+        const int leftPixel = static_cast<int>(leftFloor);
+        const float middle = (from.x + from.x) / 2 - leftFloor;
+        float* row = steps_.data() + first * pitch + leftPixel;
+        for (int y = first; y < last; ++y, row += pitch) {
+            const float top = std::max(static_cast<float>(y), from.y);
+            const float bottom = std::min(static_cast<float>(y + 1), to.y);
+            const float share = (bottom - top) * direction;
+            row[0] += share * (1 - middle);
+            row[1] += share * middle;
+        }
+        return;
+    }
     for (int y = first; y < last; ++y) {
         const float top = std::max(static_cast<float>(y), from.y);
         const float bottom = std::min(static_cast<float>(y + 1), to.y);
@@ -69,9 +98,9 @@ void Coverage::Edge(Vec2 from, Vec2 to) {
         const float share = height * direction;
         float* row = steps_.data() + y * pitch;
         const auto [left, right] = std::minmax(enter, leave);
-        const float leftFloor = std::floor(left);
+        const float leftFloor = Floor(left);
         const int leftPixel = static_cast<int>(leftFloor);
-        const int rightPixel = static_cast<int>(std::ceil(right));
+        const int rightPixel = Ceil(right);
         if (rightPixel <= leftPixel + 1) {
             const float middle = (enter + leave) / 2 - leftFloor;
             row[leftPixel] += share * (1 - middle);
@@ -99,14 +128,20 @@ void Coverage::Edge(Vec2 from, Vec2 to) {
 
 void Coverage::Write(std::uint8_t* opacity, int stride) {
     Close();
-    const std::ptrdiff_t pitch = width_ + 2;
+    // Apart from the members, which the bytes written might otherwise overwrite as far as the compiler knows.
+    const int width = width_;
+    const std::ptrdiff_t pitch = width + 2;
+    std::vector<float> sums(static_cast<std::size_t>(width));
     for (std::ptrdiff_t y = 0; y < height_; ++y) {
         const float* row = steps_.data() + y * pitch;
-        std::uint8_t* to = opacity + y * stride;
         float sum = 0;
-        for (int x = 0; x < width_; ++x) {
-            sum += row[x];
-            to[x] = static_cast<std::uint8_t>(std::lrint(std::min(std::abs(sum), 1.f) * kOpaque));
+        for (int x = 0; x < width; ++x) sums[static_cast<std::size_t>(x)] = sum += row[x];
+        // Apart from the sums, so that the compiler takes many pixels at once.
+        const float* __restrict from = sums.data();
+        std::uint8_t* __restrict to = opacity + y * stride;
+        for (int x = 0; x < width; ++x) {
+            const float level = std::min(std::abs(from[x]), 1.f) * kOpaque;
+            to[x] = static_cast<std::uint8_t>(static_cast<int>(level + kRounding - kRounding));
         }
     }
 }
