@@ -191,8 +191,11 @@ SDL_Texture* Create(int width, int height) {
 // A texture whose storage OpenGL gives in place of SDL, which would clear four bytes for each of its pixels and keep no
 // room for mipmaps. SDL is told of a texture of one pixel: it reads drawing coordinates as shares of the texture,
 // whatever its size. Null where the renderer is another.
-SDL_Texture* CreateInGl(const std::function<void()>& specify) {
-    if (!gl.texImage2D) return nullptr;
+SDL_Texture* CreateInGl(int width, int height, const std::function<void()>& specify) {
+    SDL_RendererInfo info;
+    if (!gl.texImage2D || SDL_GetRendererInfo(renderer, &info) != 0) return nullptr;
+    // SDL refuses textures larger than the renderer takes, but GL would leave this one at a pixel.
+    if (width > info.max_texture_width || height > info.max_texture_height) return nullptr;
     SDL_Texture* texture = Create(1, 1);
     if (texture && !WithBound(texture, specify)) SDL_DestroyTexture(std::exchange(texture, nullptr));
     return texture;
@@ -216,7 +219,7 @@ void AddMipmaps(SDL_Texture* texture, int deepest) {
 // A texture of colours, with room for mipmaps down to `deepest`.
 SDL_Texture* CreateColours(int width, int height, int deepest) {
     if (deepest > 0) {
-        SDL_Texture* texture = CreateInGl([&] {
+        SDL_Texture* texture = CreateInGl(width, height, [&] {
             gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
             LimitMipmaps(deepest);
             gl.texImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -230,7 +233,7 @@ SDL_Texture* CreateColours(int width, int height, int deepest) {
 // that colours would. Null where the renderer cannot keep one so.
 SDL_Texture* CreateOneByteMask(int width, int height) {
     if (!gl.oneByteMasks) return nullptr;
-    return CreateInGl([&] {
+    return CreateInGl(width, height, [&] {
         const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height);
         gl.texImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         WriteBound({0, 0, width, height}, GL_RED, clear.data(), width);
