@@ -200,6 +200,21 @@ TEST(Drawing, APictureGetsMipmapsOnlyOnceItIsDrawnSmall) {
     EXPECT_TRUE(page.HasMipmaps());
 }
 
+TEST(Drawing, APictureKeptWholeShowsItsColoursPlainGreyAndSmall) {
+    // A window that shows the pictures at the size at which they were baked.
+    TestEngine game({1080, 1920});
+    const Texture& page = *Sprites::Require("btn_gold")->texture;
+    Show(R"(<Image sprite="btn_gold" size="400 100" y="200"/><Image sprite="btn_gold" size="400 100" grey="true"/>
+            <Image sprite="btn_gold" size="400 100" y="-200" scale=".3"/>)");
+    const Color gold = game.GetDisplay().ReadPixel(Screen::CanvasToPixel({0, 200}));
+    EXPECT_EQ(page.KeptShare(), 1);
+    EXPECT_TRUE(page.HasMipmaps());
+    EXPECT_GT(gold.r, gold.b + 0.2f);
+    const float light = 0.3f * gold.r + 0.59f * gold.g + 0.11f * gold.b;
+    EXPECT_TRUE(Shows(game, {}, {light, light, light}));
+    EXPECT_TRUE(Shows(game, {0, -200}, gold));
+}
+
 TEST(Drawing, AListOfLabelledButtonsTakesFewDrawCalls) {
     TestEngine game({360, 640});
     Show(R"(<Grid columns="4" cell="170 60"><Repeat count="80">

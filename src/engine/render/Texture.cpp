@@ -6,6 +6,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/PngReader.h"
 #include "platform/Log.h"
 
 namespace vorak {
@@ -37,6 +38,9 @@ constexpr float kLeastShareWithoutMipmaps = 0.6f;
 // A grey twin reaches this many pixels beyond what was drawn grey, so that smoothing at its sides reads the pixels it
 // would read in the whole picture, and starts on a multiple of this, so that its mipmaps average the same pixels.
 constexpr int kGreyMargin = 1 << kDeepestMipmap;
+
+// A picture kept whole goes to its texture this many rows at a time.
+constexpr int kBandRows = 64;
 
 SDL_Renderer* renderer = nullptr;
 // Those that hold memory of the renderer.
@@ -113,10 +117,69 @@ SDL_Rect GreyPixels(const Rect& wanted, int width, int height) {
     return {left, top, std::max(1, to(wanted.max.x, width) - left), std::max(1, to(wanted.max.y, height) - top)};
 }
 
-void Desaturate(SDL_Surface& image) {
-    for (SDL_Color& pixel : std::span(static_cast<SDL_Color*>(image.pixels), image.h * image.pitch / 4)) {
-        pixel.r = pixel.g = pixel.b = static_cast<Uint8>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+// Rows of RGBA pixels, `pitch` bytes apart.
+void Desaturate(std::uint8_t* first, int width, int height, int pitch) {
+    for (int row = 0; row < height; ++row) {
+        for (SDL_Color& pixel : std::span(reinterpret_cast<SDL_Color*>(first + row * pitch), width)) {
+            pixel.r = pixel.g = pixel.b = static_cast<Uint8>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+        }
     }
+}
+
+// The calls of OpenGL that SDL does not offer; all null where the renderer is another.
+struct GlCalls {
+    decltype(&glGetIntegerv) getIntegerv = nullptr;
+    decltype(&glPixelStorei) pixelStorei = nullptr;
+    decltype(&glTexImage2D) texImage2D = nullptr;
+    decltype(&glTexSubImage2D) texSubImage2D = nullptr;
+    decltype(&glTexParameteri) texParameteri = nullptr;
+    decltype(&glTexParameteriv) texParameteriv = nullptr;
+    decltype(&glTexParameterf) texParameterf = nullptr;
+    PFNGLGENERATEMIPMAPPROC generateMipmap = nullptr;
+    // Whether a texture of one channel can be read as white of that opacity.
+    bool oneByteMasks = false;
+};
+
+GlCalls gl;
+
+GlCalls FindGlCalls() {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return {};
+    const auto find = [](auto& call, const char* name) {
+        call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(SDL_GL_GetProcAddress(name));
+        return call != nullptr;
+    };
+    GlCalls found;
+    const bool all = find(found.getIntegerv, "glGetIntegerv") && find(found.pixelStorei, "glPixelStorei") &&
+                     find(found.texImage2D, "glTexImage2D") && find(found.texSubImage2D, "glTexSubImage2D") &&
+                     find(found.texParameteri, "glTexParameteri") && find(found.texParameteriv, "glTexParameteriv") &&
+                     find(found.texParameterf, "glTexParameterf") && find(found.generateMipmap, "glGenerateMipmap");
+    if (!all) return {};
+    found.oneByteMasks =
+        SDL_GL_ExtensionSupported("GL_ARB_texture_rg") && SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle");
+    return found;
+}
+
+// Binds the texture to GL_TEXTURE_2D for the calls of `use`. False when it cannot be bound so.
+bool WithBound(SDL_Texture* texture, const std::function<void()>& use) {
+    if (!gl.texImage2D || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+    GLint bound = 0;
+    gl.getIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    if (bound != 0) use();
+    SDL_GL_UnbindTexture(texture);
+    return bound != 0;
+}
+
+// Writes pixels into the bound texture, `stride` pixels from one row to the next.
+void WriteBound(const SDL_Rect& area, GLenum format, const void* pixels, int stride) {
+    GLint alignment = 0, rowLength = 0;
+    gl.getIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    gl.getIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
+    gl.pixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl.pixelStorei(GL_UNPACK_ROW_LENGTH, stride);
+    gl.texSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.w, area.h, format, GL_UNSIGNED_BYTE, pixels);
+    gl.pixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+    gl.pixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
 SDL_Texture* Create(int width, int height) {
@@ -125,18 +188,65 @@ SDL_Texture* Create(int width, int height) {
     return texture;
 }
 
-// SDL has no mipmaps, and without them a picture drawn at a third of its size turns ragged.
-void AddMipmaps(SDL_Texture* texture, int deepest) {
+// A texture whose storage OpenGL gives in place of SDL, which would clear four bytes for each of its pixels and keep no
+// room for mipmaps. SDL is told of a texture of one pixel: it reads drawing coordinates as shares of the texture,
+// whatever its size. Null where the renderer is another.
+SDL_Texture* CreateInGl(int width, int height, const std::function<void()>& specify) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
-    const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
-    const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
-    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(deepest));
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-    generate(GL_TEXTURE_2D);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    SDL_GL_UnbindTexture(texture);
+    if (!gl.texImage2D || SDL_GetRendererInfo(renderer, &info) != 0) return nullptr;
+    // SDL refuses textures larger than the renderer takes, but GL would leave this one at a pixel.
+    if (width > info.max_texture_width || height > info.max_texture_height) return nullptr;
+    SDL_Texture* texture = Create(1, 1);
+    if (texture && !WithBound(texture, specify)) SDL_DestroyTexture(std::exchange(texture, nullptr));
+    return texture;
+}
+
+void LimitMipmaps(int deepest) {
+    gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, deepest);
+    gl.texParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+}
+
+// SDL has no mipmaps, and without them a picture drawn at a third of its size turns ragged. A texture made with room
+// for them keeps them in place; one without is copied into a larger one, and for a moment both are held.
+void AddMipmaps(SDL_Texture* texture, int deepest) {
+    WithBound(texture, [&] {
+        LimitMipmaps(deepest);
+        gl.generateMipmap(GL_TEXTURE_2D);
+        gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    });
+}
+
+// A texture of colours, with room for mipmaps down to `deepest`.
+SDL_Texture* CreateColours(int width, int height, int deepest) {
+    if (deepest > 0) {
+        SDL_Texture* texture = CreateInGl(width, height, [&] {
+            gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+            LimitMipmaps(deepest);
+            gl.texImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        });
+        if (texture) return texture;
+    }
+    return Create(width, height);
+}
+
+// A mask keeps one byte a pixel, read as white of that opacity, so that a page of labels takes a quarter of the memory
+// that colours would. Null where the renderer cannot keep one so.
+SDL_Texture* CreateOneByteMask(int width, int height) {
+    if (!gl.oneByteMasks) return nullptr;
+    return CreateInGl(width, height, [&] {
+        const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height);
+        gl.texImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        WriteBound({0, 0, width, height}, GL_RED, clear.data(), width);
+        const std::array<GLint, 4> white{GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        gl.texParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white.data());
+    });
+}
+
+// Rows of RGBA pixels into a texture of colours, which may be one whose storage OpenGL gave.
+void Upload(SDL_Texture* texture, const SDL_Rect& area, const std::uint8_t* pixels, int pitch) {
+    if (!WithBound(texture, [&] { WriteBound(area, GL_RGBA, pixels, pitch / 4); })) {
+        SDL_UpdateTexture(texture, &area, pixels, pitch);
+    }
 }
 
 }  // namespace
@@ -158,6 +268,16 @@ std::optional<Vec2> Texture::Measure(const std::filesystem::path& file) {
 void Texture::WriteMask(int x, int y, int width, int height, const std::uint8_t* opacity, int stride) {
     SDL_Texture* texture = Use(false);
     if (!texture) return;
+    if (oneByte_) {
+        std::vector<std::uint8_t> clear;
+        if (!opacity) {
+            clear.resize(static_cast<std::size_t>(width) * height);
+            opacity = clear.data();
+            stride = width;
+        }
+        WithBound(texture, [&] { WriteBound({x, y, width, height}, GL_RED, opacity, stride); });
+        return;
+    }
     std::vector<SDL_Color> pixels(width * height);
     SDL_Color* pixel = pixels.data();
     for (int row = 0; row < height; ++row) {
@@ -191,7 +311,13 @@ SDL_Texture* Texture::Use(bool grey) {
     }
     SDL_Texture*& texture = grey ? grey_ : plain_;
     if (texture || broken_ || !renderer) return texture;
-    texture = HasColours() ? Load(grey) : Create(width_, height_);
+    if (HasColours()) {
+        texture = Load(grey);
+    } else {
+        texture = CreateOneByteMask(width_, height_);
+        oneByte_ = texture != nullptr;
+        if (!oneByte_) texture = Create(width_, height_);
+    }
     broken_ = !texture;
     if (broken_) {
         Log::Error(fmt::format("cannot load the picture {}: {}", file_.string(), SDL_GetError()));
@@ -202,28 +328,60 @@ SDL_Texture* Texture::Use(bool grey) {
 }
 
 SDL_Texture* Texture::Load(bool grey) {
-    Surface image = Decode(file_);
     if (!plain_ && !grey_) {
         kept_ = KeptSizeFor(std::clamp(seen_, NaturalSize() * kLeastShareOfNatural, NaturalSize()));
         mipmapped_ = least_ < kept_ * kLeastShareWithoutMipmaps;
     }
+    // Kept at its full size, a picture goes to its texture a band of rows at a time and is never held whole.
+    if (kept_ >= 1) {
+        PngReader reader(file_);
+        if (reader.IsOpen()) return Stream(reader, grey);
+    }
+    Surface image = Decode(file_);
     if (image && kept_ < 1) image = Shrunk(std::move(image), kept_);
     if (!image) return nullptr;
-    SDL_Rect area{0, 0, image->w, image->h};
-    if (grey) {
-        Desaturate(*image);
-        if (!greyWanted_.IsEmpty()) area = GreyPixels(greyWanted_, area.w, area.h);
-        greyArea_ = {{static_cast<float>(area.x) / static_cast<float>(image->w),
-                      static_cast<float>(area.y) / static_cast<float>(image->h)},
-                     {static_cast<float>(area.x + area.w) / static_cast<float>(image->w),
-                      static_cast<float>(area.y + area.h) / static_cast<float>(image->h)}};
-    }
-    SDL_Texture* texture = Create(area.w, area.h);
+    const SDL_Rect area = grey ? TakeGreyArea(image->w, image->h) : SDL_Rect{0, 0, image->w, image->h};
+    auto* first = static_cast<std::uint8_t*>(image->pixels) + area.y * image->pitch + area.x * 4;
+    if (grey) Desaturate(first, area.w, area.h, image->pitch);
+    SDL_Texture* texture = CreateColours(area.w, area.h, mipmapped_ ? DeepestMipmapAt(kept_) : 0);
     if (!texture) return nullptr;
-    const auto* first = static_cast<const std::uint8_t*>(image->pixels) + area.y * image->pitch + area.x * 4;
-    SDL_UpdateTexture(texture, nullptr, first, image->pitch);
+    Upload(texture, {0, 0, area.w, area.h}, first, image->pitch);
+    image.reset();
     if (mipmapped_) AddMipmaps(texture, DeepestMipmapAt(kept_));
     return texture;
+}
+
+SDL_Texture* Texture::Stream(PngReader& reader, bool grey) {
+    const int width = reader.Width(), height = reader.Height(), pitch = width * 4;
+    const SDL_Rect area = grey ? TakeGreyArea(width, height) : SDL_Rect{0, 0, width, height};
+    SDL_Texture* texture = CreateColours(area.w, area.h, mipmapped_ ? DeepestMipmapAt(kept_) : 0);
+    if (!texture) return nullptr;
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(kBandRows) * pitch);
+    for (int row = 0; row < area.y + area.h; row += kBandRows) {
+        const int rows = std::min(kBandRows, height - row);
+        if (!reader.Read(std::span(band).first(static_cast<std::size_t>(rows) * pitch))) {
+            SDL_DestroyTexture(texture);
+            SDL_SetError("the file is damaged");
+            return nullptr;
+        }
+        const int from = std::max(row, area.y), to = std::min(row + rows, area.y + area.h);
+        if (from >= to) continue;
+        std::uint8_t* first = band.data() + (from - row) * pitch + area.x * 4;
+        if (grey) Desaturate(first, area.w, to - from, pitch);
+        Upload(texture, {0, from - area.y, area.w, to - from}, first, pitch);
+    }
+    if (mipmapped_) AddMipmaps(texture, DeepestMipmapAt(kept_));
+    return texture;
+}
+
+SDL_Rect Texture::TakeGreyArea(int width, int height) {
+    const SDL_Rect area =
+        greyWanted_.IsEmpty() ? SDL_Rect{0, 0, width, height} : GreyPixels(greyWanted_, width, height);
+    greyArea_ = {{static_cast<float>(area.x) / static_cast<float>(width),
+                  static_cast<float>(area.y) / static_cast<float>(height)},
+                 {static_cast<float>(area.x + area.w) / static_cast<float>(width),
+                  static_cast<float>(area.y + area.h) / static_cast<float>(height)}};
+    return area;
 }
 
 void Texture::Release() {
@@ -241,6 +399,7 @@ void Texture::Release() {
 void Texture::SetRenderer(SDL_Renderer* next) {
     while (!resident.empty()) (*resident.begin())->Release();
     renderer = next;
+    gl = FindGlCalls();
 }
 
 void Texture::Touch() {

@@ -9,10 +9,13 @@
 
 #include "engine/core/Geometry.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace vorak {
+
+class PngReader;
 
 class Texture {
 public:
@@ -69,6 +72,9 @@ public:
 
 private:
     SDL_Texture* Load(bool grey);
+    SDL_Texture* Stream(PngReader& reader, bool grey);
+    // The pixels of a picture of this size that the grey twin is to hold; they become its GreyArea.
+    SDL_Rect TakeGreyArea(int width, int height);
 
     std::filesystem::path file_;
     Vec2 size_;
@@ -85,6 +91,8 @@ private:
     // The fewest window pixels per pixel of the picture that it was drawn on since it was loaded.
     float least_ = INFINITY;
     bool mipmapped_ = false;
+    // A mask kept at one byte a pixel.
+    bool oneByte_ = false;
     Rect greyWanted_{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     Rect greyArea_{{0, 0}, {1, 1}};
     bool broken_ = false;
