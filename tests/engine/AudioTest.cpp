@@ -87,33 +87,59 @@ TEST(AudioSource, FollowsRealTimeWithoutADevice) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
-// Music that stops in the middle of a note, as at every change of scene, fades in a few milliseconds instead of
-// jumping to silence, which a listener hears as a click.
-TEST(Voice, FallsSilentWithoutAClickWhenStopped) {
+// Plays on for a while of real time, as frames would.
+void PlayFor(Voice& voice, std::chrono::milliseconds time) {
+    for (auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+        voice.Feed(true);
+        Voice::Settle();
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+// Music that pauses, resumes or stops in the middle of a note, as at the suspend screen or at every change of scene,
+// fades in a few milliseconds instead of jumping to or from silence, which a listener hears as a click.
+TEST(Voice, FallsSilentAndSoundsAgainWithoutAClick) {
     const RecordingDevice device;
     const AudioClip* music = AudioClip::Load("5_Sound/BGM/snd_lobby");
     ASSERT_NE(music, nullptr);
     auto voice = Voice::Stream(*music, 10, true);
     if (!voice) GTEST_SKIP() << "this sound library cannot write what it mixes into a file";
     voice->SetPaused(false);
-    for (int frame = 0; frame < 30; ++frame) {
-        voice->Feed(true);
-        std::this_thread::sleep_for(20ms);
-    }
+    PlayFor(*voice, 600ms);
+    voice->SetPaused(true);
+    while (Voice::IsSettling()) Voice::Settle();
+    std::this_thread::sleep_for(300ms);
+    voice->SetPaused(false);
+    PlayFor(*voice, 600ms);
     voice.reset();
     std::this_thread::sleep_for(400ms);
 
+    // Where the sound meets a silence of at least 20 ms, its millisecond next to the silence is far below its level.
     const std::vector<std::int16_t> left = device.Left();
-    const auto last =
-        std::find_if(left.rbegin(), left.rend(), [](std::int16_t sample) { return std::abs(sample) > 8; });
-    ASSERT_NE(last, left.rend()) << "nothing was heard";
-    const auto end = static_cast<std::size_t>(left.rend() - last);
-    ASSERT_GT(end, std::size_t{kRate / 5});
-    const std::span<const std::int16_t> heard(left.data(), end);
-    const int playing = Peak(heard.subspan(end - kRate / 5, kRate / 10));
-    const int lastMillisecond = Peak(heard.last(kRate / 1000));
-    EXPECT_GT(playing, 1000);
-    EXPECT_LT(lastMillisecond, playing / 4);
+    const auto isSilent = [](std::int16_t sample) { return std::abs(sample) <= 8; };
+    const std::size_t leastGap = kRate / 50, edge = kRate / 1000, span = kRate / 10;
+    int edges = 0;
+    for (std::size_t at = 0; at < left.size();) {
+        const auto gapBegin = std::find_if(left.begin() + at, left.end(), isSilent);
+        const auto gapEnd = std::find_if_not(gapBegin, left.end(), isSilent);
+        at = static_cast<std::size_t>(gapEnd - left.begin());
+        if (gapEnd - gapBegin < static_cast<std::ptrdiff_t>(leastGap)) continue;
+        const auto begin = static_cast<std::size_t>(gapBegin - left.begin());
+        if (begin >= span) {
+            SCOPED_TRACE(fmt::format("falling silent at {:.3f} s", static_cast<double>(begin) / kRate));
+            const std::span<const std::int16_t> before(left.data() + begin - span, span);
+            EXPECT_LT(Peak(before.last(edge)), Peak(before) / 4);
+            ++edges;
+        }
+        // Before the first note the device was only being opened.
+        if (begin > 0 && at + span <= left.size()) {
+            SCOPED_TRACE(fmt::format("sounding again at {:.3f} s", static_cast<double>(at) / kRate));
+            const std::span<const std::int16_t> after(left.data() + at, span);
+            EXPECT_LT(Peak(after.first(edge)), Peak(after) / 4);
+            ++edges;
+        }
+    }
+    EXPECT_EQ(edges, 3) << "the pause, the resumption and the stop";
 }
 
 }  // namespace

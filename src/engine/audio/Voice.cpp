@@ -18,10 +18,14 @@ constexpr float kSecondsPerBuffer = 0.25f;
 // A source that stops at once ends its wave wherever it stands, and clicks. The mixer ramps a change of gain down
 // over a few milliseconds, so a silenced source is let go only after this.
 constexpr std::chrono::milliseconds kRelease{100};
+// A source that resumes at no gain has been mixed once by then, so that raising the gain is ramped too.
+constexpr std::chrono::milliseconds kRaise{50};
 
 bool deviceAllowed = false;
 // Voices that outlive the device at the process's end find it gone.
 bool deviceClosed = false;
+// The voices whose fade to or from a pause is under way.
+std::vector<Voice*> fading;
 
 void Upload(ALuint buffer, const OggReader& reader, const std::vector<std::int16_t>& samples) {
     alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
@@ -137,21 +141,60 @@ std::unique_ptr<Voice> Voice::Stream(const AudioClip& clip, float fromSeconds, b
 Voice::Voice(unsigned source) : source_(source) {}
 
 Voice::~Voice() {
+    std::erase(fading, this);
     if (SoundDevice* device = SoundDevice::Get()) device->Release(source_, std::move(buffers_));
 }
 
-void Voice::SetGain(float gain) const {
-    alSourcef(source_, AL_GAIN, gain);
+void Voice::SetGain(float gain) {
+    gain_ = gain;
+    if (fade_ == Fade::None) alSourcef(source_, AL_GAIN, gain);
 }
 
-void Voice::SetPaused(bool paused) const {
+void Voice::SetPaused(bool paused) {
     const ALint state = Query(source_, AL_SOURCE_STATE);
-    if (paused && state == AL_PLAYING) alSourcePause(source_);
-    if (!paused && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(source_);
+    if (paused) {
+        if (state != AL_PLAYING || fade_ == Fade::ToPause) return;
+        alSourcef(source_, AL_GAIN, 0);
+        Await(Fade::ToPause);
+        return;
+    }
+    if (fade_ == Fade::ToPause) {
+        // It has sounded on, silently: the gain comes back by the mixer's ramp.
+        std::erase(fading, this);
+        fade_ = Fade::None;
+        alSourcef(source_, AL_GAIN, gain_);
+    } else if (state == AL_INITIAL) {
+        alSourcePlay(source_);
+    } else if (state == AL_PAUSED) {
+        alSourcef(source_, AL_GAIN, 0);
+        alSourcePlay(source_);
+        Await(Fade::FromPause);
+    }
 }
 
 bool Voice::IsSounding() const {
-    return Query(source_, AL_SOURCE_STATE) == AL_PLAYING;
+    return Query(source_, AL_SOURCE_STATE) == AL_PLAYING && fade_ != Fade::ToPause;
+}
+
+void Voice::Await(Fade fade) {
+    if (fade_ == Fade::None) fading.push_back(this);
+    fade_ = fade;
+    fadeEnd_ = std::chrono::steady_clock::now() + (fade == Fade::ToPause ? kRelease : kRaise);
+}
+
+void Voice::Settle() {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(fading, [now](Voice* voice) {
+        if (voice->fadeEnd_ > now) return false;
+        if (voice->fade_ == Fade::ToPause) alSourcePause(voice->source_);
+        voice->fade_ = Fade::None;
+        alSourcef(voice->source_, AL_GAIN, voice->gain_);
+        return true;
+    });
+}
+
+bool Voice::IsSettling() {
+    return !fading.empty();
 }
 
 void Voice::Feed(bool loops) {
