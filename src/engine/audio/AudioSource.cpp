@@ -57,6 +57,7 @@ void AudioSource::Resume() {
 }
 
 void AudioSource::Update() {
+    Voice::Settle();
     if (paused_ || inBackground_) return;
     for (Shot& shot : shots_) shot.remaining -= Time::RealDelta();
     // The device runs a little behind the clock, and a tail must not be cut.

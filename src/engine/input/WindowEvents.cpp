@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/Voice.h"
 #include "engine/core/Screen.h"
 #include "engine/widgets/InputField.h"
 
 namespace vorak {
 namespace {
+
+constexpr int kSettleMilliseconds = 20;
 
 // Copies and frees a string that SDL handed over.
 std::string Take(char* text) {
@@ -47,7 +50,17 @@ void WindowEvents::Poll() {
 }
 
 void WindowEvents::WaitWhileMinimised() {
-    for (SDL_Event event; minimised_ && !Engine::IsQuitting() && SDL_WaitEvent(&event);) Handle(event);
+    for (SDL_Event event; minimised_ && !Engine::IsQuitting();) {
+        // The sounds fade out before they pause, and that is seen to while the frames stand still.
+        if (Voice::IsSettling()) {
+            Voice::Settle();
+            if (SDL_WaitEventTimeout(&event, kSettleMilliseconds)) Handle(event);
+        } else if (SDL_WaitEvent(&event)) {
+            Handle(event);
+        } else {
+            return;
+        }
+    }
 }
 
 void WindowEvents::Handle(const SDL_Event& event) {
