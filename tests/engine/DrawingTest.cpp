@@ -257,6 +257,22 @@ TEST(LabelAtlas, TheRoomOfAGoneSlotIsUsedAgainWholeOrInParts) {
     LabelAtlas::Clear();
 }
 
+TEST(LabelAtlas, APageWhoseSlotsAllWentIsFilledAgainFromItsCorner) {
+    LabelAtlas::Clear();
+    const std::vector<std::uint8_t> clear(64 * 40);
+    const auto store = [&](int width, int height) { return LabelAtlas::Store(width, height, clear.data(), 64); };
+    auto small = store(30, 20), tall = store(30, 40);
+    small = {};
+    // A shelf of another height opens below those that are still held.
+    EXPECT_GT(store(30, 12).uv.max.y, 0);
+    tall = {};
+    // Once nothing is held, a shape of yet another height goes to the page's corner instead of below the old shelves.
+    const auto fresh = store(30, 16);
+    EXPECT_EQ(fresh.uv.min.x, 0);
+    EXPECT_EQ(fresh.uv.max.y, 0);
+    LabelAtlas::Clear();
+}
+
 TEST(ParticleEmitter, ABurstWaitsFliesEndsAndStartsAgainWhenShown) {
     TestEngine game({360, 640});
     Show(R"(<ParticleEmitter name="Sparks" burst="1" delay=".5" life="2" speed="100" direction="0" spread="0"

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "Bitmap.h"
@@ -48,21 +50,25 @@ void Render(Tile& tile) {
     tile.bitmap.Bleed();
 }
 
-// Puts the tiles on shelves, tallest first, and appends the pages that this takes.
-void Pack(std::vector<Tile*> tiles, std::vector<Bitmap>& pages) {
+// Puts the tiles on shelves, those of `first` and then the others, tallest first, and appends the pages that this
+// takes. The later tiles fill what room the first ones leave on their shelves.
+void Pack(std::vector<Tile*> tiles, const std::set<std::string>& first, std::vector<Bitmap>& pages) {
     struct Shelf {
-        int page, y, filled;
+        int page, y, height, filled;
     };
-    std::ranges::sort(tiles, {}, [](const Tile* tile) { return std::pair(-tile->bitmap.Height(), tile); });
+    std::ranges::sort(tiles, {}, [&](const Tile* tile) {
+        return std::tuple(!first.contains(tile->picture->file.stem().string()), -tile->bitmap.Height(), tile);
+    });
     std::vector<Shelf> shelves;
     std::vector<Box> used;
     for (Tile* tile : tiles) {
         const int width = tile->bitmap.Width() + 2 * kMargin, height = tile->bitmap.Height() + 2 * kMargin;
-        auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) { return s.filled + width <= kPageSide; });
+        auto shelf = std::ranges::find_if(
+            shelves, [&](const Shelf& s) { return s.filled + width <= kPageSide && height <= s.height; });
         if (shelf == shelves.end()) {
             auto page = std::ranges::find_if(used, [&](const Box& box) { return box.height + height <= kPageSide; });
             if (page == used.end()) page = used.emplace(page);
-            shelf = shelves.insert(shelf, {static_cast<int>(page - used.begin()), page->height, 0});
+            shelf = shelves.insert(shelf, {static_cast<int>(page - used.begin()), page->height, height, 0});
             page->height += height;
         }
         tile->page = static_cast<int>(pages.size()) + shelf->page;
@@ -96,6 +102,26 @@ std::string Fingerprint(const std::vector<Picture>& pictures, std::string all) {
     return std::to_string(std::hash<std::string>{}(all));
 }
 
+// The sprite names of a list file: one a line, with blank lines and those that start with '#' left out.
+std::set<std::string> ReadNames(const fs::path& file, const std::vector<Picture>& pictures) {
+    std::set<std::string> names;
+    if (file.empty()) return names;
+    std::ifstream lines(file);
+    if (!lines) throw std::runtime_error(file.string() + ": cannot be read");
+    int row = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++row;
+        line.erase(0, line.find_first_not_of(" \t"));
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        if (line.empty() || line.starts_with('#')) continue;
+        if (std::ranges::none_of(pictures, [&](const Picture& picture) { return picture.file.stem() == line; })) {
+            throw std::runtime_error(fmt::format("{}:{}: the atlas has no sprite \"{}\"", file.string(), row, line));
+        }
+        names.insert(line);
+    }
+    return names;
+}
+
 bool IsFresh(const fs::path& indexFile, const std::string& fingerprint) {
     const Json index = Json::parse(std::ifstream(indexFile), nullptr, false);
     if (!index.is_object() || index.value("fingerprint", "") != fingerprint) return false;
@@ -115,9 +141,10 @@ void Bundle::Bake(const PictureReader& reader, const fs::path& baked, const std:
         }
         pictures.push_back(reader.Read(source));
     }
+    const std::set<std::string> first = ReadNames(together, pictures);
     const fs::path indexFile = baked / (name + ".json");
     const std::string fingerprint =
-        Fingerprint(pictures, fmt::format("{} {} {} {}", baker, kScale, kPageSide, kMargin));
+        Fingerprint(pictures, fmt::format("{} {} {} {} {}", baker, kScale, kPageSide, kMargin, fmt::join(first, " ")));
     if (IsFresh(indexFile, fingerprint)) return;
 
     std::vector<Tile> tiles;
@@ -136,7 +163,7 @@ void Bundle::Bake(const PictureReader& reader, const fs::path& baked, const std:
             pages.push_back(tile.bitmap);
         }
     }
-    Pack(packed, pages);
+    Pack(packed, first, pages);
 
     Json index{{"fingerprint", fingerprint}, {"pages", Json::array()}, {"sprites", Json::object()}};
     std::vector<fs::path> files;

@@ -18,6 +18,9 @@ struct Bundle {
     std::vector<std::filesystem::path> sources;
     // Otherwise the first page is exactly the one picture.
     bool isAtlas = false;
+    // Names the atlas's sprites that a screen draws together, one a line, which are packed before the others so that
+    // they share the first page. Empty when there is none.
+    std::filesystem::path together;
 };
 
 }  // namespace vorak::bake

@@ -19,6 +19,8 @@ constexpr std::string_view kUsage =
     "usage: vorak-bake game|server BAKED_FOLDER\n"
     "       vorak-bake sheet OUT.png [--cell PIXELS] SVG_OR_FOLDER...";
 constexpr const char* kAtlasFolder = "1_Atlas";
+// In an atlas's folder: the sprites that go on its first page.
+constexpr const char* kTogetherFile = "together.txt";
 constexpr std::array kSingleFolders{"2_Texture", "6_Figure/Skin"};
 constexpr std::string_view kServerFolder = "2_Texture/Server/";
 constexpr int kDefaultCell = 200;
@@ -35,7 +37,11 @@ std::vector<Bundle> FindBundles(const fs::path& assets) {
     std::vector<Bundle> bundles;
     for (const fs::path& source : FindPictures(assets / kAtlasFolder)) {
         const std::string name = fs::path(kAtlasFolder) / *source.lexically_relative(assets / kAtlasFolder).begin();
-        if (bundles.empty() || bundles.back().name != name) bundles.push_back({.name = name, .isAtlas = true});
+        if (bundles.empty() || bundles.back().name != name) {
+            const fs::path together = assets / name / kTogetherFile;
+            bundles.push_back(
+                {.name = name, .isAtlas = true, .together = fs::exists(together) ? together : fs::path()});
+        }
         bundles.back().sources.push_back(source);
     }
     for (const char* folder : kSingleFolders) {

@@ -3,8 +3,10 @@
 namespace vorak {
 namespace {
 
-// The first page is small, since a screen or two of labels fit on it; pages after it are large.
-constexpr int kFirstPageSide = 1024;
+// The first page holds the labels of the busiest battle in a window of the canvas's size, so that its frames draw from
+// one label page; pages after it are square.
+constexpr int kFirstPageWidth = 2048;
+constexpr int kFirstPageHeight = 1024;
 constexpr int kPageSide = 2048;
 constexpr std::size_t kUsualPages = 3;
 // Shelves come in steps of this height, so that labels of about one size share them.
@@ -33,6 +35,13 @@ struct LabelAtlas::Page {
     }
 
     std::optional<Place> Allocate(int wide, int high) {
+        // A page whose labels have all gone starts afresh, so that the next screen's labels of other sizes fit on it
+        // too.
+        if (slots == 0) {
+            filled = 0;
+            openShelves.clear();
+            freeSpans.clear();
+        }
         high = ShelfHeight(high);
         std::vector<Span>& spans = freeSpans[high];
         if (const auto span = std::ranges::find_if(spans, [&](const Span& free) { return free.width >= wide; });
@@ -57,6 +66,7 @@ struct LabelAtlas::Page {
     // Clears the room, so that a smaller shape stored there later has no old pixels beside it, and joins it to its free
     // neighbours on the shelf.
     void Free(int x, int y, int wide, int high) {
+        --slots;
         texture.WriteMask(x, y, wide, high, nullptr, 0);
         std::vector<Span>& spans = freeSpans[high];
         const auto before = std::ranges::find_if(spans, [&](const Span& s) { return s.y == y && s.x + s.width == x; });
@@ -77,6 +87,8 @@ struct LabelAtlas::Page {
     int width;
     int height;
     int filled = 0;
+    // Of the slots that hold room on the page.
+    int slots = 0;
     // The next free place, by shelf height.
     std::map<int, Place> openShelves;
     // Room that slots gave back, by shelf height.
@@ -119,11 +131,13 @@ LabelAtlas::Slot LabelAtlas::Store(int width, int height, const std::uint8_t* op
     auto page = pages_.empty() ? nullptr : pages_.back();
     auto place = page ? page->Allocate(width, height) : std::nullopt;
     if (!place) {
-        const int side = pages_.empty() ? kFirstPageSide : kPageSide;
-        page = AddPage(std::max(width, side), std::max(height, side));
+        const bool first = pages_.empty();
+        page = AddPage(std::max(width, first ? kFirstPageWidth : kPageSide),
+                       std::max(height, first ? kFirstPageHeight : kPageSide));
         place = page->Allocate(width, height);
     }
     page->texture.WriteMask(place->x, place->y, width, height, opacity, stride);
+    ++page->slots;
 
     const auto uv = [&](int x, int y) {
         return Vec2{static_cast<float>(place->x + x) / static_cast<float>(page->width),
