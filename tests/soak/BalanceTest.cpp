@@ -104,6 +104,9 @@ TEST_P(RegionBalance, EveryStageCanBeWonAndTheBossCostsATryOrTwo) {
     constexpr int kPatience = 12;
     const Campaign::Leg leg = GetParam();
     const auto firstTry = [leg](int stage, int seed) { return Campaign::Reach(stage, leg.difficulty, seed); };
+    // The very first region teaches, and may be won throughout. It is played as a newcomer plays it.
+    const bool isFirst = leg.region == 1 && leg.difficulty == Difficulty::Normal;
+    game.bot.isNewcomer = isFirst;
 
     for (int stage = leg.FirstStage(); stage <= leg.LastStage(); ++stage) {
         int tries = 0;
@@ -111,8 +114,6 @@ TEST_P(RegionBalance, EveryStageCanBeWonAndTheBossCostsATryOrTwo) {
         EXPECT_LT(tries, kPatience) << "stage " << stage;
     }
 
-    // The very first region teaches, and may be won throughout.
-    const bool isFirst = leg.region == 1 && leg.difficulty == Difficulty::Normal;
     ExpectWinRate("stages", Sample(180), 0.65, isFirst ? 1 : 0.95,
                   [&](int seed) { return firstTry(leg.FirstStage() + seed % (Campaign::kStagesOfARegion - 1), seed); });
     ExpectWinRate("boss", Sample(100), 0.35, 0.6, [&](int seed) { return firstTry(leg.LastStage(), seed); });

@@ -47,8 +47,9 @@ Campaign::Campaign(int seed)
 
 void Campaign::Clear(int stage, int difficulty) {
     if (++clears_ == 1) Open(economy_.at("firstMailBox"));
-    // The day's missions take half of its battles.
-    if (clears_ % kClearsADay == kClearsADay / 2) BeginDay();
+    // The first day is the one on which the account was made: its attendance gift and daily chests come before
+    // any stage is cleared.
+    if (clears_ % kClearsADay == 1) BeginDay();
     GainPoints(StageClearPoint(stage, stage));
     if (stage % kStagesOfARegion == 0)
         Open(RegionRewardCsv::At(RegionCsv::At(stage).regionType).rewardId.at(difficulty));

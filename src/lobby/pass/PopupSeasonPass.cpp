@@ -1,5 +1,7 @@
 #include "lobby/pass/PopupSeasonPass.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
@@ -86,7 +88,7 @@ void PopupSeasonPass::ListenToAnswers() {
     Listen(NetSeasonSkip::succeeded, [this] {
         RefreshSeasonPath(false);
         RefreshProgress_Anim();
-        MoveCurrentStep();
+        MoveCurrentStep(false);
     });
 }
 
@@ -212,10 +214,18 @@ void PopupSeasonPass::RefreshProgress_Anim() {
     gauge_->RefreshProgress_Anim(ShownSeason());
 }
 
-void PopupSeasonPass::MoveCurrentStep() {
+// On opening, to the earliest reward that waits to be taken, so that no claim sits out of sight above; else to the step
+// reached.
+void PopupSeasonPass::MoveCurrentStep(bool toWaitingReward) {
     if (li_SeasonContent.empty()) return;
+    const SeasonData& season = ShownSeason();
+    int shown = season.step;
+    if (toWaitingReward) {
+        shown = std::min(shown, int{season.normalRewardStep});
+        if (season.isBuySeasonPath) shown = std::min(shown, int{season.premiumRewardStep});
+    }
     GetNode()->Arrange();
-    sc_Season->SetVerticalPosition(1 - static_cast<float>(ShownSeason().step) /
+    sc_Season->SetVerticalPosition(1 - static_cast<float>(std::max(shown, 0)) /
                                            static_cast<float>(li_SeasonContent.size()));
 }
 

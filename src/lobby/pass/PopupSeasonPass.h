@@ -31,7 +31,7 @@ public:
     void RefreshSeasonPath(bool showCurrentType);
     void RefreshMission(bool isRefreshProgress);
     void RefreshProgress_Anim();
-    void MoveCurrentStep();
+    void MoveCurrentStep(bool toWaitingReward = true);
 
     Type type = Type::SeasonPass;
 

@@ -153,13 +153,15 @@ void BattleBot::ChooseMove() {
     if (!Hand().AcceptsCards()) return;
     const IngameManager& battle = IngameManager::Instance();
     // An opponent's client is not told of a change of target.
-    if (MonsterUnit* weakest = isPassive || Battle::IsVersusMode() ? nullptr : Weakest(*battle.monsterUnitManager))
+    if (MonsterUnit* weakest =
+            isPassive || isNewcomer || Battle::IsVersusMode() ? nullptr : Weakest(*battle.monsterUnitManager))
         Aim(weakest);
 
     int best = -1;
     int bestWorth = 0;
     for (int index = 0; const SkillContent_Hand* card : Hand().li_Content) {
-        const int worth = !isPassive && card->IsPlayable() ? Worth(*card, battle) : 0;
+        const int plain = std::max(card->expectedAtk, card->expectedDef) + 1;
+        const int worth = isPassive || !card->IsPlayable() ? 0 : isNewcomer ? plain : Worth(*card, battle);
         if (worth > bestWorth) {
             best = index;
             bestWorth = worth;

@@ -38,6 +38,8 @@ public:
 
     // Only skips, so that it loses in the end.
     bool isPassive = false;
+    // Plays as a newcomer does: the playable card with the biggest number on it, at whatever the squad aims at.
+    bool isNewcomer = false;
     int cardsPlayed = 0;
     int skips = 0;
 
