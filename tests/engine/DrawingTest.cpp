@@ -289,5 +289,35 @@ TEST(ParticleEmitter, ABurstWaitsFliesEndsAndStartsAgainWhenShown) {
     }
 }
 
+TEST(Drawing, SinglePicturesDrawnTogetherShareAPageUntilOneIsDrawnSmall) {
+    TestEngine game({360, 640});
+    Show(R"(<Image sprite="UI/ingame_banner_blue" size="330 115" y="100"/>
+            <Image name="Red" sprite="UI/ingame_banner_red" size="330 115" y="-100"/>)");
+    const auto drawFor = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            game.Step();
+            game.GetDisplay().Draw();
+        }
+    };
+    const auto expectColours = [&] {
+        const Color blue = game.GetDisplay().ReadPixel(Screen::CanvasToPixel({0, 100}));
+        const Color red = game.GetDisplay().ReadPixel(Screen::CanvasToPixel({0, -100}));
+        EXPECT_GT(blue.b, blue.r + 0.2f) << blue.r << " " << blue.g << " " << blue.b;
+        EXPECT_GT(red.r, red.b + 0.2f) << red.r << " " << red.g << " " << red.b;
+    };
+    drawFor(1);
+    EXPECT_EQ(game.GetDisplay().DrawCalls(), 2);
+    // Once no other picture has joined them for a moment.
+    drawFor(60);
+    EXPECT_EQ(game.GetDisplay().DrawCalls(), 1);
+    expectColours();
+
+    // Drawn small, it would want mipmaps, which their page does not have.
+    game.Shown("Red")->SetScale(.3f);
+    drawFor(2);
+    EXPECT_EQ(game.GetDisplay().DrawCalls(), 2);
+    expectColours();
+}
+
 }  // namespace
 }  // namespace vorak

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/SharedPages.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/LabelAtlas.h"
@@ -73,9 +74,16 @@ Color Desaturated(Color color) {
 
 const DrawList& ScenePainter::PaintScene() {
     LabelAtlas::BeginFrame();
+    SharedPages::BeginFrame();
+    PaintLayers();
+    // Pictures that were drawn from their own textures have just been laid on a shared page.
+    if (SharedPages::Settle()) PaintLayers();
+    return list_;
+}
+
+void ScenePainter::PaintLayers() {
     list_.Reset(Screen::PixelSize());
     for (const Node* layer : Scene::Layers()) PaintLayer(*layer);
-    return list_;
 }
 
 void ScenePainter::PaintLayer(const Node& layer) {
@@ -159,6 +167,13 @@ void ScenePainter::Polygon(Texture* texture, std::span<const Corner> corners, co
         Rect area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
         for (const Corner& corner : corners) area = area.Union({corner.uv, corner.uv});
         texture->SeenGrey(area);
+    } else if (texture && texture->IsShareable()) {
+        if (const SharedPages::Place* place = SharedPages::Find(*texture)) {
+            for (std::size_t i = 0; i < shape.count; ++i) {
+                shape.corners[i].uv = place->offset + shape.corners[i].uv * place->scale;
+            }
+            texture = place->page;
+        }
     }
     list_.Add({texture, paint.blend, grey && texture && texture->HasColours()},
               std::span(shape.corners).first(shape.count), seen, grey ? Desaturated(color) : color);

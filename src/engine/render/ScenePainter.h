@@ -22,6 +22,7 @@ private:
         bool grey = false;
     };
 
+    void PaintLayers();
     void PaintLayer(const Node& layer);
     void PaintNode(const Node& node, const Inherited& inherited);
     void PaintContent(const Node& node, const Inherited& inherited);

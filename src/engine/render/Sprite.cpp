@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/render/SharedPages.h"
 #include "engine/render/Texture.h"
 #include "platform/Json.h"
 #include "platform/Paths.h"
@@ -37,7 +38,7 @@ Vec2 ReadVec2(const Json& numbers, std::size_t first = 0) {
 }
 
 // Reads one of the baker's indexes, once, and names its sprites "<folder>/<name>". False when there is none.
-bool LoadIndex(const fs::path& file, std::string_view folder) {
+bool LoadIndex(const fs::path& file, std::string_view folder, bool isAtlas) {
     Library& library = TheLibrary();
     const auto [tried, isNew] = library.indexesTried.try_emplace(file, false);
     if (!isNew) return tried->second;
@@ -47,8 +48,10 @@ bool LoadIndex(const fs::path& file, std::string_view folder) {
     const Json index = Json::parse(stream);
     const std::size_t firstPage = library.textures.size();
     for (const Json& page : index.at("pages")) {
-        library.textures.emplace_back(file.parent_path() / page.at("file").get<std::string>(),
-                                      ReadVec2(page.at("size")));
+        Texture& texture = library.textures.emplace_back(file.parent_path() / page.at("file").get<std::string>(),
+                                                         ReadVec2(page.at("size")));
+        // An atlas page is large, and most of what it holds is drawn together anyway.
+        if (!isAtlas) texture.AllowSharing();
     }
     const auto readSprite = [&](std::string name, const Json& entry) {
         const auto page = entry.at("page").get<std::size_t>();
@@ -89,7 +92,7 @@ const Entry* Lookup(std::string_view name) {
         Sprites::HasAtlas(folder);
         if (!entries.contains(name)) {
             LoadIndex(Paths::Baked() / (folder == "Skin" ? "6_Figure" : "2_Texture") / fmt::format("{}.json", name),
-                      folder);
+                      folder, false);
         }
         found = entries.find(name);
     }
@@ -110,7 +113,7 @@ const Sprite* Sprites::Require(std::string_view name) {
 }
 
 bool Sprites::HasAtlas(std::string_view atlas) {
-    return LoadIndex(Paths::Baked() / "1_Atlas" / fmt::format("{}.json", atlas), atlas);
+    return LoadIndex(Paths::Baked() / "1_Atlas" / fmt::format("{}.json", atlas), atlas, true);
 }
 
 const Sheet* Sprites::FindSheet(std::string_view name) {
@@ -133,6 +136,7 @@ const Sprite* Sprites::LoadFile(const std::string& file) {
 
 void Sprites::ReleaseUnused() {
     Texture::ReleaseUnused();
+    SharedPages::SceneChanged();
 }
 
 }  // namespace vorak

@@ -23,18 +23,13 @@ constexpr float kBakedPixelsPerUnit = 1.5f;
 // The sizes at which a picture is kept, as shares of its baked size. The baker's margins leave room for no fewer
 // pixels.
 constexpr std::array kKeptSizes{0.25f, 0.375f, 0.5f, 0.75f, 1.f};
-// A size this close to what is seen is taken as enough.
-constexpr float kTolerance = 0.03f;
+constexpr float kTolerance = Texture::kTolerance;
 // A picture is kept at least at this share of the size at which the window shows it unscaled, and at most at that size:
 // one that is enlarged is stretched.
 constexpr float kLeastShareOfNatural = 0.5f;
 // The baker leaves margins for this many halvings of the baked size.
 constexpr int kDeepestMipmap = 2;
 constexpr float kMipmapBias = -0.4f;
-// Drawn at no less than this share of its loaded size, a picture is sampled from its full pixels even where it has
-// mipmaps (the first would be taken below 2^-(0.5 - kMipmapBias), about 0.54), so until then it goes without: they
-// would add a third to its memory and change nothing on the screen.
-constexpr float kLeastShareWithoutMipmaps = 0.6f;
 // A grey twin reaches this many pixels beyond what was drawn grey, so that smoothing at its sides reads the pixels it
 // would read in the whole picture, and starts on a multiple of this, so that its mipmaps average the same pixels.
 constexpr int kGreyMargin = 1 << kDeepestMipmap;
@@ -94,13 +89,6 @@ float KeptSizeFor(float seen) {
 // Window pixels per picture pixel for a sprite drawn at its natural size.
 float NaturalSize() {
     return Screen::PixelsPerUnit() / kBakedPixelsPerUnit;
-}
-
-// The mipmaps that the margins left at this size allow.
-int DeepestMipmapAt(float share) {
-    int deepest = kDeepestMipmap;
-    for (float size = share; size < 1 - kTolerance && deepest > 0; size *= 2) --deepest;
-    return deepest;
 }
 
 // The pixels of a picture of this size that a grey twin of `wanted` holds.
@@ -255,6 +243,30 @@ Texture::Texture(std::filesystem::path file, Vec2 size) : file_(std::move(file))
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {}
 
+Texture::Texture(std::vector<Piece> pieces, int width, int height, int deepest)
+    : pieces_(std::move(pieces)), deepestOnPage_(deepest), width_(width), height_(height) {}
+
+float Texture::ShareToKeep() const {
+    if (IsLoaded()) return kept_;
+    return KeptSizeFor(std::clamp(seen_, NaturalSize() * kLeastShareOfNatural, NaturalSize()));
+}
+
+bool Texture::NeedsMorePixels(float share) const {
+    return share < KeptSizeFor(NaturalSize()) && seen_ > share * (1 + kTolerance);
+}
+
+int Texture::DeepestMipmapAt(float share) {
+    int deepest = kDeepestMipmap;
+    for (float size = share; size < 1 - kTolerance && deepest > 0; size *= 2) --deepest;
+    return deepest;
+}
+
+int Texture::LargestSide() {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return 0;
+    return std::min(info.max_texture_width, info.max_texture_height);
+}
+
 Texture::~Texture() {
     Release();
 }
@@ -328,8 +340,9 @@ SDL_Texture* Texture::Use(bool grey) {
 }
 
 SDL_Texture* Texture::Load(bool grey) {
+    if (!pieces_.empty()) return LoadComposed();
     if (!plain_ && !grey_) {
-        kept_ = KeptSizeFor(std::clamp(seen_, NaturalSize() * kLeastShareOfNatural, NaturalSize()));
+        kept_ = ShareToKeep();
         mipmapped_ = least_ < kept_ * kLeastShareWithoutMipmaps;
     }
     // Kept at its full size, a picture goes to its texture a band of rows at a time and is never held whole.
@@ -371,6 +384,60 @@ SDL_Texture* Texture::Stream(PngReader& reader, bool grey) {
         Upload(texture, {0, from - area.y, area.w, to - from}, first, pitch);
     }
     if (mipmapped_) AddMipmaps(texture, DeepestMipmapAt(kept_));
+    return texture;
+}
+
+// Piece by piece, each as it would be loaded on its own, so that it looks the same and no copy of the page is held.
+// Each piece's outer pixels are repeated around it, so that smoothing at its sides reads what it would read at the
+// sides of a texture of its own.
+SDL_Texture* Texture::LoadComposed() {
+    SDL_Texture* texture = CreateInGl(width_, height_, [&] {
+        if (deepestOnPage_ > 0) {
+            gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+            LimitMipmaps(deepestOnPage_);
+        }
+        gl.texImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    });
+    if (!texture) texture = Create(width_, height_);
+    if (!texture) return nullptr;
+    {
+        const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width_) * kBandRows * 4);
+        for (int row = 0; row < height_; row += kBandRows) {
+            Upload(texture, {0, row, width_, std::min(kBandRows, height_ - row)}, clear.data(), width_ * 4);
+        }
+    }
+    for (const Piece& piece : pieces_) {
+        // Rows `from` to `to` of the piece, `pitch` bytes apart, of `width` pixels, `height` in all.
+        const auto place = [&](std::uint8_t* first, int from, int to, int width, int height, int pitch) {
+            const int x = piece.x, y = piece.y;
+            Upload(texture, {x, y + from, width, to - from}, first, pitch);
+            Upload(texture, {x - 1, y + from, 1, to - from}, first, pitch);
+            Upload(texture, {x + width, y + from, 1, to - from}, first + (width - 1) * 4, pitch);
+            if (from == 0) Upload(texture, {x, y - 1, width, 1}, first, pitch);
+            if (to == height) Upload(texture, {x, y + height, width, 1}, first + (to - from - 1) * pitch, pitch);
+        };
+        if (piece.share >= 1) {
+            PngReader reader(piece.file);
+            if (reader.IsOpen()) {
+                const int width = reader.Width(), height = reader.Height(), pitch = width * 4;
+                std::vector<std::uint8_t> band(static_cast<std::size_t>(kBandRows) * pitch);
+                for (int row = 0; row < height; row += kBandRows) {
+                    const int rows = std::min(kBandRows, height - row);
+                    if (!reader.Read(std::span(band).first(static_cast<std::size_t>(rows) * pitch))) break;
+                    place(band.data(), row, row + rows, width, height, pitch);
+                }
+                continue;
+            }
+        }
+        Surface image = Decode(piece.file);
+        if (image && piece.share < 1) image = Shrunk(std::move(image), piece.share);
+        if (!image) {
+            Log::Error(fmt::format("cannot load the picture {}: {}", piece.file.string(), SDL_GetError()));
+            continue;
+        }
+        place(static_cast<std::uint8_t*>(image->pixels), 0, image->h, image->w, image->h, image->pitch);
+    }
+    if (deepestOnPage_ > 0) AddMipmaps(texture, deepestOnPage_);
     return texture;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -19,10 +20,22 @@ class PngReader;
 
 class Texture {
 public:
+    // A picture on a page made of others: its file, the share of its baked size at which it is kept there, and the
+    // upper left corner of its pixels on the page.
+    struct Piece {
+        std::filesystem::path file;
+        float share = 1;
+        int x = 0;
+        int y = 0;
+    };
+
     // `size` is the picture's in pixels.
     Texture(std::filesystem::path file, Vec2 size);
     // An empty one, to be filled by WriteMask.
     Texture(int width, int height);
+    // A page of `width` by `height` pixels made of other pictures, which it holds at their kept size, with mipmaps down
+    // to `deepest` halvings.
+    Texture(std::vector<Piece> pieces, int width, int height, int deepest);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -30,7 +43,27 @@ public:
     // The size in pixels of a picture file; none when it is no picture.
     static std::optional<Vec2> Measure(const std::filesystem::path& file);
 
-    bool HasColours() const { return !file_.empty(); }
+    bool HasColours() const { return !file_.empty() || !pieces_.empty(); }
+    const std::filesystem::path& File() const { return file_; }
+    // A single picture, not a page of an atlas, may be drawn from a page that it shares with others.
+    void AllowSharing() { shareable_ = true; }
+    bool IsShareable() const { return shareable_; }
+    // The share of its baked size at which it is kept: once loaded, the one it was loaded at, and before, the one that
+    // what was seen of it asks for.
+    float ShareToKeep() const;
+    // Whether, kept at `share`, what was seen of it since it was loaded asks for mipmaps, or for more pixels.
+    bool NeedsMipmaps(float share) const { return least_ < share * kLeastShareWithoutMipmaps; }
+    bool NeedsMorePixels(float share) const;
+    // How many halvings of a picture kept at `share` its margins leave room for.
+    static int DeepestMipmapAt(float share);
+    // The widest and tallest texture that the renderer takes; 0 when there is none.
+    static int LargestSide();
+    // A size this close to what is seen is taken as enough.
+    static constexpr float kTolerance = 0.03f;
+    // Drawn at no less than this share of its loaded size, a picture is sampled from its full pixels even where it has
+    // mipmaps (the first would be taken below 2^-(0.5 - the mipmaps' bias of -0.4), about 0.54), so until then it goes
+    // without: they would add a third to its memory and change nothing on the screen.
+    static constexpr float kLeastShareWithoutMipmaps = 0.6f;
     // The picture's size in pixels; 0 for a mask.
     Vec2 Size() const { return size_; }
     // Tells how many window pixels a pixel of the picture was drawn on, so that it is kept large enough.
@@ -73,10 +106,15 @@ public:
 private:
     SDL_Texture* Load(bool grey);
     SDL_Texture* Stream(PngReader& reader, bool grey);
+    SDL_Texture* LoadComposed();
     // The pixels of a picture of this size that the grey twin is to hold; they become its GreyArea.
     SDL_Rect TakeGreyArea(int width, int height);
 
     std::filesystem::path file_;
+    std::vector<Piece> pieces_;
+    // Of a page made of pieces.
+    int deepestOnPage_ = 0;
+    bool shareable_ = false;
     Vec2 size_;
     int width_ = 0;
     int height_ = 0;
