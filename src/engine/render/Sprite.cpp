@@ -37,7 +37,7 @@ Vec2 ReadVec2(const Json& numbers, std::size_t first = 0) {
 }
 
 // Reads one of the baker's indexes, once, and names its sprites "<folder>/<name>". False when there is none.
-bool LoadIndex(const fs::path& file, std::string_view folder) {
+bool LoadIndex(const fs::path& file, std::string_view folder, bool isAtlas) {
     Library& library = TheLibrary();
     const auto [tried, isNew] = library.indexesTried.try_emplace(file, false);
     if (!isNew) return tried->second;
@@ -47,8 +47,10 @@ bool LoadIndex(const fs::path& file, std::string_view folder) {
     const Json index = Json::parse(stream);
     const std::size_t firstPage = library.textures.size();
     for (const Json& page : index.at("pages")) {
-        library.textures.emplace_back(file.parent_path() / page.at("file").get<std::string>(),
-                                      ReadVec2(page.at("size")));
+        Texture& texture = library.textures.emplace_back(file.parent_path() / page.at("file").get<std::string>(),
+                                                         ReadVec2(page.at("size")));
+        // An atlas page holds many sprites; any other index describes a picture of its own.
+        if (!isAtlas) texture.MarkSingle();
     }
     const auto readSprite = [&](std::string name, const Json& entry) {
         const auto page = entry.at("page").get<std::size_t>();
@@ -89,7 +91,7 @@ const Entry* Lookup(std::string_view name) {
         Sprites::HasAtlas(folder);
         if (!entries.contains(name)) {
             LoadIndex(Paths::Baked() / (folder == "Skin" ? "6_Figure" : "2_Texture") / fmt::format("{}.json", name),
-                      folder);
+                      folder, false);
         }
         found = entries.find(name);
     }
@@ -110,7 +112,7 @@ const Sprite* Sprites::Require(std::string_view name) {
 }
 
 bool Sprites::HasAtlas(std::string_view atlas) {
-    return LoadIndex(Paths::Baked() / "1_Atlas" / fmt::format("{}.json", atlas), atlas);
+    return LoadIndex(Paths::Baked() / "1_Atlas" / fmt::format("{}.json", atlas), atlas, true);
 }
 
 const Sheet* Sprites::FindSheet(std::string_view name) {

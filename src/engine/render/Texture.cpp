@@ -15,6 +15,9 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr double kIdleSeconds = 2;
+// A picture of its own that a scene has not shown for this long is let go while the scene runs. A page that many
+// sprites share stays longer, since one of them is likely to be shown again soon.
+constexpr double kSingleIdleSeconds = kIdleSeconds;
 // While a scene runs, a picture that it has not shown for this long is let go too, and it is looked for this often.
 constexpr double kStaleSeconds = 10;
 constexpr double kSweepSeconds = 1;
@@ -419,6 +422,9 @@ void Texture::ReleaseStale() {
     if (Time::RealNow() - lastSweep < kSweepSeconds) return;
     lastSweep = Time::RealNow();
     ReleaseUsedBefore(Time::RealNow() - kStaleSeconds);
+    ReleaseIf([](const Texture& texture) {
+        return texture.single_ && texture.LastUse() < Time::RealNow() - kSingleIdleSeconds;
+    });
 }
 
 }  // namespace vorak
