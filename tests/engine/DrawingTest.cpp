@@ -165,6 +165,34 @@ TEST(Drawing, ANewSceneLetsGoOfThePicturesOfTheLastThatItDoesNotShow) {
     EXPECT_TRUE(button.IsLoaded());
 }
 
+TEST(Drawing, APictureOfItsOwnGoesSoonAfterItIsLastDrawnAndAnAtlasPageLater) {
+    TestEngine game({360, 640});
+    const Texture& title = *Sprites::Require("BG/Title")->texture;
+    const Texture& button = *Sprites::Require("btn_gold")->texture;
+    Show(R"(<Image name="Title" sprite="BG/Title" size="400"/><Image name="Button" sprite="btn_gold" size="100"/>)");
+    game.Step();
+    game.GetDisplay().Draw();
+    const Color shown = game.GetDisplay().ReadPixel(Screen::CanvasToPixel({150, 0}));
+    ASSERT_TRUE(title.IsLoaded() && button.IsLoaded());
+
+    Node* picture = game.Shown("Title");
+    picture->SetActive(false);
+    game.Shown("Button")->SetActive(false);
+    game.Run(1);
+    game.GetDisplay().Draw();
+    EXPECT_TRUE(title.IsLoaded()) << "let go while it may well be shown again";
+    game.Run(2);
+    game.GetDisplay().Draw();
+    EXPECT_FALSE(title.IsLoaded());
+    EXPECT_TRUE(button.IsLoaded());
+
+    // Shown again, it is loaded for the frame that draws it.
+    picture->SetActive(true);
+    game.Step();
+    game.GetDisplay().Draw();
+    EXPECT_TRUE(Shows(game, {150, 0}, shown));
+}
+
 TEST(Drawing, APictureIsKeptAsLargeAsItIsSeen) {
     TestEngine game({360, 640});
     Texture& page = *Sprites::Require("icon_post_guide")->texture;

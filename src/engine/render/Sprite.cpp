@@ -50,8 +50,12 @@ bool LoadIndex(const fs::path& file, std::string_view folder, bool isAtlas) {
     for (const Json& page : index.at("pages")) {
         Texture& texture = library.textures.emplace_back(file.parent_path() / page.at("file").get<std::string>(),
                                                          ReadVec2(page.at("size")));
-        // An atlas page is large, and most of what it holds is drawn together anyway.
-        if (!isAtlas) texture.AllowSharing();
+        // An atlas page holds many sprites, most of them drawn together anyway; any other index describes a picture
+        // of its own, which may share a page with others and is let go soon after it is last drawn.
+        if (!isAtlas) {
+            texture.AllowSharing();
+            texture.MarkSingle();
+        }
     }
     const auto readSprite = [&](std::string name, const Json& entry) {
         const auto page = entry.at("page").get<std::size_t>();

@@ -15,6 +15,9 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr double kIdleSeconds = 2;
+// A picture of its own that a scene has not shown for this long is let go while the scene runs. A page that many
+// sprites share stays longer, since one of them is likely to be shown again soon.
+constexpr double kSingleIdleSeconds = kIdleSeconds;
 // While a scene runs, a picture that it has not shown for this long is let go too, and it is looked for this often.
 constexpr double kStaleSeconds = 10;
 constexpr double kSweepSeconds = 1;
@@ -237,6 +240,77 @@ void Upload(SDL_Texture* texture, const SDL_Rect& area, const std::uint8_t* pixe
     }
 }
 
+// Where the `index`th of `count` pixels that shrink a side of `size` pixels begins on it.
+double EdgeOf(int index, int count, int size) {
+    return index == count ? size : static_cast<double>(index) * size / count;
+}
+
+// A picture shrunk as its rows are read, each pixel the average of the part of the picture that it covers, so that the
+// picture is never held whole; it goes to a texture of `deepest` mipmaps a band of rows at a time. Null when the file
+// is damaged.
+SDL_Texture* StreamShrunk(PngReader& reader, float share, int deepest) {
+    const int width = reader.Width(), height = reader.Height();
+    const int shrunkWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * share)));
+    const int shrunkHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * share)));
+    SDL_Texture* texture = CreateColours(shrunkWidth, shrunkHeight, deepest);
+    if (!texture) return nullptr;
+    // What each pixel of a row gives to the shrunk row.
+    struct Share {
+        int from, to;
+        float weight;
+    };
+    std::vector<Share> across;
+    for (int to = 0; to < shrunkWidth; ++to) {
+        const double begin = EdgeOf(to, shrunkWidth, width), end = EdgeOf(to + 1, shrunkWidth, width);
+        for (int from = static_cast<int>(begin); from < end; ++from) {
+            const double covered = std::min<double>(end, from + 1) - std::max<double>(begin, from);
+            if (covered > 0) across.push_back({from, to, static_cast<float>(covered / (end - begin))});
+        }
+    }
+    const int pitch = width * 4, shrunkPitch = shrunkWidth * 4;
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(kBandRows) * pitch);
+    std::vector<std::uint8_t> shrunkBand(static_cast<std::size_t>(kBandRows) * shrunkPitch);
+    std::vector<float> row(shrunkPitch), sum(shrunkPitch, 0.f);
+    int shrunkRow = 0, firstInBand = 0;
+    for (int first = 0; first < height; first += kBandRows) {
+        const int rows = std::min(kBandRows, height - first);
+        if (!reader.Read(std::span(band).first(static_cast<std::size_t>(rows) * pitch))) {
+            SDL_DestroyTexture(texture);
+            SDL_SetError("the file is damaged");
+            return nullptr;
+        }
+        for (int y = first; y < first + rows; ++y) {
+            std::ranges::fill(row, 0.f);
+            const std::uint8_t* pixels = band.data() + (y - first) * pitch;
+            for (const auto& [from, to, weight] : across) {
+                for (int channel = 0; channel < 4; ++channel)
+                    row[to * 4 + channel] += weight * static_cast<float>(pixels[from * 4 + channel]);
+            }
+            for (double top = y; top < y + 1 && shrunkRow < shrunkHeight;) {
+                const double begin = EdgeOf(shrunkRow, shrunkHeight, height);
+                const double end = EdgeOf(shrunkRow + 1, shrunkHeight, height);
+                const double edge = std::min<double>(y + 1, end);
+                const auto weight = static_cast<float>((edge - top) / (end - begin));
+                for (int i = 0; i < shrunkPitch; ++i) sum[i] += weight * row[i];
+                top = edge;
+                if (edge != end) continue;
+                std::uint8_t* out = shrunkBand.data() + (shrunkRow - firstInBand) * shrunkPitch;
+                // The sums lie within 0 to 255, so that adding a half and dropping the fraction rounds them.
+                for (int i = 0; i < shrunkPitch; ++i)
+                    out[i] = static_cast<std::uint8_t>(std::min(sum[i] + 0.5f, 255.f));
+                std::ranges::fill(sum, 0.f);
+                if (++shrunkRow - firstInBand == kBandRows || shrunkRow == shrunkHeight) {
+                    Upload(texture, {0, firstInBand, shrunkWidth, shrunkRow - firstInBand}, shrunkBand.data(),
+                           shrunkPitch);
+                    firstInBand = shrunkRow;
+                }
+            }
+        }
+    }
+    if (deepest > 0) AddMipmaps(texture, deepest);
+    return texture;
+}
+
 }  // namespace
 
 Texture::Texture(std::filesystem::path file, Vec2 size) : file_(std::move(file)), size_(size) {}
@@ -345,10 +419,12 @@ SDL_Texture* Texture::Load(bool grey) {
         kept_ = ShareToKeep();
         mipmapped_ = least_ < kept_ * kLeastShareWithoutMipmaps;
     }
-    // Kept at its full size, a picture goes to its texture a band of rows at a time and is never held whole.
-    if (kept_ >= 1) {
+    // A picture goes to its texture a band of rows at a time and is never held whole; its grey twin at a share of its
+    // size is still shrunk from the whole picture.
+    if (kept_ >= 1 || !grey) {
         PngReader reader(file_);
-        if (reader.IsOpen()) return Stream(reader, grey);
+        if (reader.IsOpen() && kept_ >= 1) return Stream(reader, grey);
+        if (reader.IsOpen()) return StreamShrunk(reader, kept_, mipmapped_ ? DeepestMipmapAt(kept_) : 0);
     }
     Surface image = Decode(file_);
     if (image && kept_ < 1) image = Shrunk(std::move(image), kept_);
@@ -486,6 +562,9 @@ void Texture::ReleaseStale() {
     if (Time::RealNow() - lastSweep < kSweepSeconds) return;
     lastSweep = Time::RealNow();
     ReleaseUsedBefore(Time::RealNow() - kStaleSeconds);
+    ReleaseIf([](const Texture& texture) {
+        return texture.single_ && texture.LastUse() < Time::RealNow() - kSingleIdleSeconds;
+    });
 }
 
 }  // namespace vorak

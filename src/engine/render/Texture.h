@@ -90,6 +90,10 @@ public:
         size_ = size;
     }
 
+    // For a picture of its own, not a page that many sprites share: it is let go soon after it is last drawn, since
+    // loading it again costs only its own pixels.
+    void MarkSingle() { single_ = true; }
+
     // In the engine's real time.
     double LastUse() const { return lastUse_; }
     // For a picture that is about to be drawn.
@@ -134,6 +138,7 @@ private:
     Rect greyWanted_{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     Rect greyArea_{{0, 0}, {1, 1}};
     bool broken_ = false;
+    bool single_ = false;
 };
 
 }  // namespace vorak
