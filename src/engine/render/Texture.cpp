@@ -299,7 +299,8 @@ SDL_Texture* StreamShrunk(PngReader& reader, float share, int deepest) {
                 for (int i = 0; i < shrunkPitch; ++i)
                     out[i] = static_cast<std::uint8_t>(std::min(sum[i] + 0.5f, 255.f));
                 std::ranges::fill(sum, 0.f);
-                if (++shrunkRow - firstInBand == kBandRows || shrunkRow == shrunkHeight) {
+                ++shrunkRow;
+                if (shrunkRow - firstInBand == kBandRows || shrunkRow == shrunkHeight) {
                     Upload(texture, {0, firstInBand, shrunkWidth, shrunkRow - firstInBand}, shrunkBand.data(),
                            shrunkPitch);
                     firstInBand = shrunkRow;
