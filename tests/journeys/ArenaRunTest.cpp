@@ -214,6 +214,10 @@ TEST(ArenaRunTest, AClearedCaveGivesItsChest) {
     game.WaitForScene(SceneType::Lobby);
     game.WaitFor("PopupCave/Finished");
     game.Look("cave_cleared");
+    game.Tap("PopupCave/Close");
+    game.Tap("BottomBar/Arena");
+    game.Look("arena_cave_waits");
+    game.OpenMode("Cave");
     game.Tap("PopupCave/Reward");
     game.Tap("PopupProductInfo/Yes");
     game.WaitFor("PopupRewardBox");

@@ -41,7 +41,7 @@ std::string PopupCave::GetTryCountText() {
 std::string PopupCave::GetCompleteText() {
     std::string complete = LanguageCsv::GetString("COMPLETE");
     if (ArenaManager::cave.state != CaveState::Play) return complete;
-    return complete + "\n<size=60%>" + LanguageCsv::GetString("REWARD_NEED_GET") + "</size>";
+    return complete + "\n<size=15>" + LanguageCsv::GetString("REWARD_NEED_GET") + "</size>";
 }
 
 void PopupCave::Awake() {
