@@ -142,5 +142,37 @@ TEST(ArenaTest, ASeasonEndsAndItsResultShowsOnce) {
     EXPECT_TRUE(game.Shown("ArenaUI/Hall/go_RemainReward"));
 }
 
+// Each unseen result takes a tap of its own, and is not shown again.
+TEST(ArenaTest, TwoUnseenSeasonResultsComeOneTapAtATime) {
+    ArenaGame game;
+    const auto result = [](int srl, int rank, const std::string& section) {
+        return server::Mail{.srl = srl,
+                            .type = static_cast<int>(PostType::TowerReward),
+                            .rewardId = 5,
+                            .rewardCount = 1,
+                            .season = 1,
+                            .rank = rank,
+                            .score = 100 * rank,
+                            .section = section};
+    };
+    game.srl = game.EnterLobbyAs({.level = 6, .rubies = 500}, [&](server::Account& account) {
+        account.mailbox = {result(1, 1, "1-1"), result(2, 7, "4-10")};
+        account.lastMailSrl = 2;
+    });
+    game.Tap("BottomBar/Arena");
+    game.Run(1);
+
+    game.OpenMode("Tower");
+    for (const std::string rank : {"1", "7"}) {
+        ASSERT_EQ(Game::OpenPopups(), Popups{"PopupArenaSeasonResult"});
+        EXPECT_EQ(game.TextOf("PopupArenaSeasonResult/tx_FinalRank"), rank);
+        game.Tap("PopupArenaSeasonResult/Confirm");
+        ASSERT_EQ(Game::OpenPopups(), Popups{"PopupTower"});
+        game.Tap("PopupTower/Close");
+        game.TapPanel("Tower");
+    }
+    EXPECT_EQ(Game::OpenPopups(), Popups{"PopupTower"});
+}
+
 }  // namespace
 }  // namespace vorak
