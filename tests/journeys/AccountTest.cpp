@@ -134,7 +134,10 @@ TEST(Account, LoggingOutKeepsTheAccountAndDeletingItDoesNot) {
     OpenOptions(game);
     game.Tap("PopupOption/Logout");
     game.Tap("PopupYesNo/Yes");
-    game.WaitFor("PopupLogin");
+    // The logo belongs to the launch: the title follows the scene change at once, and the sign-in its two seconds.
+    game.WaitForScene(SceneType::Login);
+    EXPECT_FALSE(game.Shown("cg_CI"));
+    game.WaitFor("PopupLogin", 2.5f);
     EXPECT_EQ(Preferences::GetString("channelId"), "");
 
     game.Tap("PopupLogin/Google");

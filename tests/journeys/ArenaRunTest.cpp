@@ -3,6 +3,8 @@
 
 #include "battle/units/PlayerUnit.h"
 #include "battle/units/StageSkillManager.h"
+#include "engine/core/Time.h"
+#include "foundation/Format.h"
 #include "modes/hall/HallSceneManager.h"
 #include "modes/tower/TowerSceneManager.h"
 #include "player/ArenaManager.h"
@@ -182,6 +184,15 @@ TEST(ArenaRunTest, GivingUpKeepsThePriceAndScoresNothing) {
         game.OpenMode(mode);
         game.StartRun(mode, scene);
         game.Tap("Pause");
+        // Only an exploration stands still while it is paused, and only it and the tower say where the squad is.
+        EXPECT_EQ(Time::scale, 1);
+        if (scene == SceneType::Play_Tower) {
+            EXPECT_EQ(game.TextOf("PopupPause/tx_StageInfo"),
+                      LanguageCsv::GetString(Format("TOC_{0}", ArenaManager::tower.regionData.id)) + " - " +
+                          LanguageCsv::GetString("FLOOR", 1));
+        } else {
+            EXPECT_FALSE(game.Shown("PopupPause/tx_StageInfo"));
+        }
         game.Tap("PopupPause/GiveUp");
         game.Tap("PopupYesNo/Yes");
         game.AwaitArena();

@@ -4,6 +4,7 @@
 #include "support/platform/LoopbackServer.h"
 #include "tables/Tables.h"
 #include "tables/download/TableArchive.h"
+#include "tables/text/LanguageCsv.h"
 
 namespace vorak {
 namespace {
@@ -72,6 +73,44 @@ TEST(BadTables, ADamagedArchiveEndsInTheErrorBoxAndTheNextStartDownloadsAgain) {
 
     Game game(installation);
     game.SignUp("Wren7");
+}
+
+TEST(BadTables, AnArchiveOutOfReachIsTriedThriceAndThenAsOftenAsThePlayerAsks) {
+    Game game;
+    LoopbackServer downloads;
+    std::atomic<int> refusals = 5;
+    const std::string archive = Pack(TableArchive::Entries(CsvManager::BuiltInFolder()));
+    downloads.On("", [&](const LoopbackServer::Request&) {
+        return refusals-- > 0 ? LoopbackServer::Reply{.status = 503} : LoopbackServer::Reply{.body = archive};
+    });
+    Settings::Set("servers.Local.download", downloads.Url());
+
+    // The clock stands still while an answer is on its way, so each try is seen at the time that it began.
+    float now = 0;
+    std::vector<float> tries;
+    const Connection clock = game.stepped.Connect([&](float seconds) {
+        now += seconds;
+        if (downloads.Requests().size() > tries.size()) tries.push_back(now);
+    });
+    // In tenths of a second.
+    const auto pause = [&tries](std::size_t before) {
+        return std::lround((tries.at(before) - tries.at(before - 1)) * 10);
+    };
+
+    game.WaitFor("PopupYesNo");
+    EXPECT_EQ(game.TextOf("PopupYesNo/lb_desc"), LanguageCsv::GetString("NETWORK_CONNECT_FAIL"));
+    game.Run(3);
+    ASSERT_EQ(tries.size(), 3u);
+    EXPECT_EQ(pause(1), 20);
+    EXPECT_EQ(pause(2), 20);
+
+    const float asked = now;
+    game.Tap("PopupYesNo/Yes");
+    game.WaitFor("PopupLogin");
+    ASSERT_EQ(tries.size(), 6u);
+    EXPECT_LT(tries[3] - asked, 0.2f);
+    EXPECT_EQ(pause(4), 20);
+    EXPECT_EQ(pause(5), 20);
 }
 
 TEST(BadTables, ATableEditedInMemoryIsFoundAtTheLobbysStart) {

@@ -55,7 +55,9 @@ TEST(Mail, PostsAreReadClaimedAndDeleted) {
         };
         account.lastMailSrl = 4;
     });
-    OpenMailbox(game);
+    game.Tap("TopBar/Menu");
+    EXPECT_EQ(game.TextOf("PopupLobbyMenu/PostCount"), "4");
+    game.Tap("PopupLobbyMenu/Post");
     LookAt(game, "PopupPostBox", "mailbox");
     EXPECT_EQ(game.TextOf("Post1/tx_Title"), LanguageCsv::GetString("MAIL_PURCHASE_TITLE"));
     EXPECT_EQ(game.TextOf("Post1/tx_RemainTime"), "");
@@ -93,6 +95,25 @@ TEST(Mail, APostExpiresWhileTheMailboxIsOpen) {
     game.WaitUntilGone("Post1", 62);
     EXPECT_NEAR(SubUtil::GetServerTime(), kEnd, 1);
     LookAt(game, "postNone", "mailbox-empty");
+    game.Tap("PopupPostBox/Close");
+    game.Tap("TopBar/Menu");
+    EXPECT_FALSE(game.Shown("PopupLobbyMenu/PostCount"));
+}
+
+TEST(Mail, AClaimThatTheServerRefusesLeavesThePostAndTheGoods) {
+    Game game;
+    const int srl = game.EnterLobbyAs({}, [](server::Account& account) {
+        account.mailbox = {{.srl = 1, .title = "Gold", .rewardId = Goods::Gold, .rewardCount = 50}};
+    });
+    OpenMailbox(game);
+    game.Accounts().Edit(srl, [](server::Account& account) { account.mailbox.clear(); });
+    const int gold = GoodsManager::Get(Goods::Gold);
+    game.Tap("Post1/Get");
+    game.WaitFor("PopupCheck");
+    EXPECT_EQ(game.TextOf("PopupCheck/lb_desc"), LanguageCsv::GetString("SERVER_ERROR_5001"));
+    game.Tap("PopupCheck/Close");
+    EXPECT_TRUE(game.Shown("Post1"));
+    EXPECT_EQ(GoodsManager::Get(Goods::Gold), gold);
 }
 
 TEST(Mail, AHeroOrItsPortraitInTheMailShowsItsGradeAndJoinsTheCollection) {
