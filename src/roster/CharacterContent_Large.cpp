@@ -6,6 +6,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "foundation/Strings.h"
 #include "foundation/SubUtil.h"
 #include "player/PlayerManager.h"
 #include "roster/CharacterLooks.h"
@@ -17,6 +18,26 @@
 #include "ui/character/PlayerCharacter.h"
 
 namespace vorak {
+namespace {
+
+// The phrase as one word: its blanks no longer break, and neither does the gap between two ideographs.
+std::string Unbroken(std::string_view phrase) {
+    std::u32string joined;
+    for (const char32_t letter : Strings::Decode(phrase)) {
+        if (!joined.empty()) joined += U'\u2060';
+        joined += letter == U' ' ? U'\u00A0' : letter;
+    }
+    return Strings::Encode(joined);
+}
+
+// The box is narrow, so its lines break often: a skill still to be awakened breaks before the reminder, never inside.
+std::string LeaderSkillLabel(const CharacterData& data) {
+    if (!data.HaveAwaken()) return LanguageCsv::GetString("LEADER_SKILL_NONE");
+    const std::string reminder = "( " + LanguageCsv::GetString("AWAKENING_NEED") + " )";
+    return Strings::Replace(SkillManager::GetAwakenSkillName(data, true), reminder, Unbroken(reminder));
+}
+
+}  // namespace
 
 VORAK_COMPONENT(CharacterContent_Large);
 
@@ -66,8 +87,7 @@ void CharacterContent_Large::RefreshPossession() {
 
 void CharacterContent_Large::RefreshAwakenInfo() {
     ShowAwakenBadge(*data, *sp_AwakenLevel);
-    tx_LeaderSkillName->SetText(data->HaveAwaken() ? SkillManager::GetAwakenSkillName(*data, true)
-                                                   : LanguageCsv::GetString("LEADER_SKILL_NONE"));
+    tx_LeaderSkillName->SetText(LeaderSkillLabel(*data));
     sp_LeaderSkillButton->SetSprite(data->HaveAwaken() ? "btn_green" : "btn_gray");
 }
 

@@ -2,10 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Painter.h"
+#include "engine/widgets/Text.h"
 #include "support/engine/TestEngine.h"
 
 namespace vorak {
 namespace {
+
+// Keeps the plain bars that are drawn far wider than high.
+class BarRecorder : public Painter {
+public:
+    BarRecorder() { clip_ = {{-1e6f, -1e6f}, {1e6f, 1e6f}}; }
+    void Polygon(Texture* texture, std::span<const Corner> corners, const Paint& /*paint*/) override {
+        const Rect bar{corners[0].position, corners[2].position};
+        if (!texture && bar.Size().x > 4 * bar.Size().y) bars.push_back(bar);
+    }
+    std::vector<Rect> bars;
+};
+
+std::vector<Rect> UnderlinesOf(Text& text) {
+    BarRecorder painter;
+    text.Draw(painter);
+    return painter.bars;
+}
 
 class InputFieldTest : public testing::Test {
 protected:
@@ -67,6 +86,25 @@ TEST_F(InputFieldTest, ACompositionIsShownButCountsOnlyOnceSettled) {
     game.Tap("Field");
     game.TapAt({0, 400});
     EXPECT_FALSE(field->IsFocused());
+}
+
+TEST_F(InputFieldTest, WhatIsComposedIsUnderlinedUntilSettled) {
+    Text& label = *game.Shown("Field/Text")->As<Text>();
+    game.Tap("Field");
+    game.Type("ab");
+    EXPECT_TRUE(UnderlinesOf(label).empty());
+
+    Input::QueueComposition("cd");
+    game.Step();
+    const std::vector<Rect> marked = UnderlinesOf(label);
+    ASSERT_EQ(marked.size(), 1u);
+    const float em = label.ShownFontSize();
+    EXPECT_GT(marked[0].min.x, label.GetNode()->LocalRect().min.x + em / 2) << "the settled letters are not marked";
+    EXPECT_LT(marked[0].max.y, 0) << "it runs under the letters";
+
+    game.Type("cd");
+    EXPECT_EQ(field->GetText(), "abcd");
+    EXPECT_TRUE(UnderlinesOf(label).empty());
 }
 
 }  // namespace

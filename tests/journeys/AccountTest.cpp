@@ -37,7 +37,10 @@ TEST(Account, TheProfileShowsTheRecordsAndSellsANewName) {
 
     game.Tap("PopupUserInfo/ChangeName");
     game.Tap("PopupChangeName/inputField");
-    game.Type("Lampwick");
+    game.Type("Lamp");
+    Input::QueueComposition("wick");
+    Shoot(game, "change-name-composing");
+    game.Type("wick");
     game.PressKey(Key::Back);
     ASSERT_TRUE(game.Shown("PopupChangeName")) << "the first back key only puts the keyboard away";
     game.Tap("PopupChangeName/Confirm");

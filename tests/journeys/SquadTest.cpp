@@ -66,8 +66,10 @@ TEST_F(SquadJourney, LevelUpIsPreviewedConfirmedAndPaidFor) {
     Open(kRowan);
     Look("character_info");
     EXPECT_FALSE(game.Shown("PopupCharacterInfo/Left")) << "the leader has nowhere to go";
+    const Vec2 asked = game.Shown("PopupCharacterInfo/Right")->WorldPosition();
     game.Tap("PopupCharacterInfo/Right");
     Look("character_info_confirm");
+    EXPECT_EQ(game.Shown("PopupCharacterInfo/Right")->WorldPosition(), asked) << "confirmed where it was asked for";
     const std::string preview = game.TextOf("PopupCharacterInfo/Hp");
     game.Tap("PopupCharacterInfo/Left");
     EXPECT_EQ(game.TextOf("PopupCharacterInfo/Hp"), std::to_string(hp));

@@ -188,6 +188,10 @@ float TextBlock::CaretX(std::size_t byte) const {
     return Outline() + static_cast<float>(x) * UnitsPerPangoUnit();
 }
 
+float TextBlock::Baseline() const {
+    return fontSize_ * (kLineHeight / 2 + kCapitalMiddle);
+}
+
 std::size_t TextBlock::ByteAt(float x) const {
     std::size_t nearest = 0;
     for (std::size_t byte = 0; byte < rich_.text.size();) {

@@ -45,6 +45,8 @@ public:
     // For one line of text. Positions in the text are bytes, without the tags.
     float CaretX(std::size_t byte) const;
     std::size_t ByteAt(float x) const;
+    // From the top of the box down to the letters' baseline.
+    float Baseline() const;
 
     // How many were ever made.
     static inline std::size_t count = 0;

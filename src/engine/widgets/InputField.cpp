@@ -119,6 +119,7 @@ void InputField::Show() {
     if (!label_) return;
     shownAt_ = Time::RealNow();
     label_->SetLiteral(std::string(text_).insert(caret_, composition_));
+    label_->SetUnderline(caret_, caret_ + composition_.size());
     label_->SetCaret(std::nullopt);
     if (placeholder_) placeholder_->SetActive(text_.empty() && composition_.empty());
 }

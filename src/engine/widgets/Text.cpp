@@ -9,6 +9,10 @@ namespace vorak {
 namespace {
 
 constexpr float kCaretWidth = 2.5f;
+// The underline's distance below the baseline and its thickness, in font sizes, and at least that thick.
+constexpr float kUnderlineDrop = 0.1f;
+constexpr float kUnderlineWidth = 0.07f;
+constexpr float kThinnestUnderline = 1.5f;
 constexpr float kSmallestFont = 1;
 
 Vec2 RoundedUp(Vec2 size) {
@@ -107,6 +111,15 @@ void Text::Draw(Painter& painter) {
     if (caret_) {
         const Vec2 top = corner + Vec2{laid.block.CaretX(*caret_) - kCaretWidth / 2, 0};
         painter.Fill(nullptr, {top - Vec2{0, laid.block.Size().y}, top + Vec2{kCaretWidth, 0}}, {}, paint_);
+    }
+    if (underline_.first < underline_.second) {
+        const float em = laid.block.FontSize();
+        const float y = corner.y - laid.block.Baseline() - kUnderlineDrop * em;
+        const float width = std::max(kUnderlineWidth * em, kThinnestUnderline);
+        painter.Fill(nullptr,
+                     {{corner.x + laid.block.CaretX(underline_.first), y - width},
+                      {corner.x + laid.block.CaretX(underline_.second), y}},
+                     {}, paint_);
     }
 }
 

@@ -39,6 +39,8 @@ public:
 
     // For editing one line. Positions are bytes of the plain text; `x` is in the node's units.
     void SetCaret(std::optional<std::size_t> position) { caret_ = position; }
+    // Underlines the bytes from `from` to `to`, as an input method marks what it has not settled yet.
+    void SetUnderline(std::size_t from, std::size_t to) { underline_ = {from, to}; }
     std::size_t PositionAt(float x);
 
     void Draw(Painter& painter) override;
@@ -67,6 +69,7 @@ private:
     Fit fit_ = Fit::None;
     float maxWidth_ = 0;
     std::optional<std::size_t> caret_;
+    std::pair<std::size_t, std::size_t> underline_;
     std::unique_ptr<Laid> laid_;
 };
 
