@@ -92,6 +92,8 @@ TEST_F(BattleHand, OnlyACardReleasedHighEnoughIsPlayed) {
     game.bot.Skip();
     game.Step();
     ExpectWaiting(true);
+    game.Run(0.15f);
+    game.Screenshot("battle_skip_wait");
     game.bot.AwaitCardPhase();
     game.Run(0.2f);
     ExpectWaiting(false);
