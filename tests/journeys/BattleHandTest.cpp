@@ -5,6 +5,7 @@
 #include "battle/flow/hand/SkillSelectUI.h"
 #include "battle/units/MonsterUnitManager.h"
 #include "battle/units/PlayerUnit.h"
+#include "engine/widgets/Button.h"
 #include "foundation/BuildSetting.h"
 #include "support/app/BattleScene.h"
 #include "tables/text/LanguageCsv.h"
@@ -42,6 +43,19 @@ protected:
         }
     }
 
+    // A waiting card is shaded and never outlined as playable, and the skip is off. The card being played fades out
+    // unshaded.
+    void ExpectWaiting(bool isWaiting, const SkillPtr& playing = nullptr) {
+        EXPECT_EQ(game.Hand().btn_Skip->IsInteractable(), !isWaiting);
+        ASSERT_FALSE(game.Hand().li_Content.empty());
+        for (SkillContent_Hand* view : game.Hand().li_Content) {
+            if (view->data == playing) continue;
+            EXPECT_EQ(view->IsWaiting(), isWaiting);
+            EXPECT_EQ(view->GetNode()->Find("Face/Waiting")->IsActive(), isWaiting);
+            if (isWaiting) EXPECT_FALSE(view->GetNode()->Find("Face/selectEffect")->IsActive());
+        }
+    }
+
     BattleScene game;
 };
 
@@ -65,12 +79,24 @@ TEST_F(BattleHand, OnlyACardReleasedHighEnoughIsPlayed) {
     ExpectViewsMirrorTheHand();
 
     game.Release(game.bot.HoldCard(1, 204));
-    // No second card can be picked up while the first plays.
+    // No second card can be picked up while the first plays, and the hand shows that it waits.
     game.Release(game.bot.HoldCard(0, 260));
+    ExpectWaiting(true, card);
     game.bot.AwaitCardPhase();
+    game.Run(0.2f);
+    ExpectWaiting(false);
     EXPECT_THAT(game.Player().li_UsedSkill, testing::ElementsAre(card));
     EXPECT_EQ(game.Player().actingPoint, points - 1);
     ExpectViewsMirrorTheHand();
+
+    game.bot.Skip();
+    game.Step();
+    ExpectWaiting(true);
+    game.Run(0.15f);
+    game.Screenshot("battle_skip_wait");
+    game.bot.AwaitCardPhase();
+    game.Run(0.2f);
+    ExpectWaiting(false);
 }
 
 TEST_F(BattleHand, ARefusedCardSaysWhyAndCostsNothing) {

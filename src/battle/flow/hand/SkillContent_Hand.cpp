@@ -29,6 +29,8 @@ namespace vorak {
 namespace {
 
 constexpr float kLeaveTime = 0.2f;
+// The shade of a waiting hand comes and goes quickly, so that a finger that arrives early sees why nothing moves.
+constexpr float kWaitShadeTime = 0.12f;
 constexpr float kFollowSpeed = 0.5f;
 constexpr float kSlowestFollowSpeed = 0.05f;
 
@@ -52,6 +54,7 @@ void SkillContent_Hand::Awake() {
     cg = GetNode()->As<FadeGroup>();
     face_ = Bind("Face");
     liftHint_ = Bind("LiftHint");
+    waitShade_ = Bind("Waiting")->As<FadeGroup>();
     tx_Name = Bind<Text>("tx_Name");
     tx_SubValueText = Bind<Text>("tx_SubValueText");
     tx_Desc = Bind<Text>("tx_Desc");
@@ -156,13 +159,23 @@ bool SkillContent_Hand::IsPlayable() const {
 
 void SkillContent_Hand::RefreshOutLineEffect() {
     const bool isArmed = isShowEffect && isUseArea;
-    selectEffect->SetActive(isArmed || (isShowEffect && IsPlayable()));
+    selectEffect->SetActive(isArmed || (isShowEffect && !isWaiting_ && IsPlayable()));
     selectEffect->SetSprite(isArmed ? "skill_outerglow_white" : "skill_outerglow_blue");
     HighlightOwner(isArmed);
 }
 
 void SkillContent_Hand::HighlightOwner(bool isOn) const {
     if (parentScp && data->parentCharacter) data->parentCharacter->SelectCharacter(isOn);
+}
+
+void SkillContent_Hand::SetWaiting(bool isWaiting) {
+    if (std::exchange(isWaiting_, isWaiting) == isWaiting) return;
+    RefreshOutLineEffect();
+    Node* shade = waitShade_->GetNode();
+    Tweens::Kill(waitShade_);
+    shade->SetActive(true);
+    const Tween fade = Tweens::Fade(waitShade_, isWaiting ? 1 : 0, kWaitShadeTime).SetEase(Ease::Linear);
+    if (!isWaiting) fade.OnComplete([shade] { shade->SetActive(false); });
 }
 
 void SkillContent_Hand::Draw(float time) {

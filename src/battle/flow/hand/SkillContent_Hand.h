@@ -42,6 +42,9 @@ public:
     float Drop();
     void MoveLeft(Vec2 position, float time);
     void ResetSelect();
+    // Shades the card, without its outline, while the hand waits for a played card or a skip to finish.
+    void SetWaiting(bool isWaiting);
+    bool IsWaiting() const { return isWaiting_; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -70,6 +73,7 @@ private:
     // Everything that is drawn. It grows and leans while the card is held, and glides back afterwards.
     Node* face_ = nullptr;
     Node* liftHint_ = nullptr;
+    FadeGroup* waitShade_ = nullptr;
     Text* tx_Name = nullptr;
     Text* tx_SubValueText = nullptr;
     Text* tx_Desc = nullptr;
@@ -92,6 +96,7 @@ private:
     float pressY = 0;
     float prevPos = 0;
     float pressX_ = 0;
+    bool isWaiting_ = false;
 };
 
 }  // namespace vorak

@@ -25,6 +25,12 @@ namespace {
 // How long a card takes to come, to go or to close a gap.
 constexpr float kMoveTime = 0.2f;
 
+// While a played card or a skip works itself out, the hand ignores the finger, and shows it.
+bool IsPlayingOut(SkillSelectUI::State state) {
+    using enum SkillSelectUI::State;
+    return state == Skip || state == UseReady || state == Use || state == ReDraw;
+}
+
 }  // namespace
 
 VORAK_COMPONENT(SkillSelectUI);
@@ -55,6 +61,10 @@ void SkillSelectUI::SetState(State state) {
     static constexpr std::array kNames{"Normal", "Skip", "UseReady", "Use", "EndSelect", "ReDraw", "TurnEnd"};
     Log::Info(Format("스테이트 변경 : {0}", kNames.at(static_cast<std::size_t>(state))));
     currentState = state;
+    // The card that is being played fades out as it is.
+    const bool isWaiting = IsPlayingOut(state);
+    for (SkillContent_Hand* view : li_Content) view->SetWaiting(isWaiting && view != selectSkill);
+    if (isWaiting || state == State::Normal) btn_Skip->SetInteractable(!isWaiting);
 }
 
 Routine SkillSelectUI::Show(Ref<PlayerUnit> player, Ref<MonsterUnitManager> monsters, Del_UseSkill useSkill,
@@ -178,6 +188,7 @@ Routine SkillSelectUI::DrawSkill() {
     while (li_Content.size() < owner->li_Hand.size()) {
         auto* view = Templates::Instantiate<SkillContent_Hand>(SkillContent_Hand::kTemplate, tr_Hand);
         view->Init(this, owner->li_Hand[li_Content.size()], SlotX(li_Content.size()), owner);
+        view->SetWaiting(IsPlayingOut(currentState));
         view->Draw(kMoveTime);
         li_Content.push_back(view);
         co_await WaitSeconds(kMoveTime);
