@@ -38,6 +38,32 @@ TEST(WorldMap, WarnsOfAVorakOnceAndShowsWhereItWaits) {
     EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap"));
 }
 
+TEST(WorldMap, TellsOnceOfHarderDifficultiesAndOfTheFirstEnrage) {
+    // Stage 11 opens the first Hard, and stage 8 holds the first wave that enrages.
+    const struct {
+        int stagesCleared;
+        std::string title;
+    } cases[] = {
+        {10, "CHALLENGE_OPEN_TITLE"},
+        {7, "ENRAGE_START"},
+    };
+    for (const auto& c : cases) {
+        Game game;
+        game.EnterLobbyAs({.level = 8, .stagesCleared = c.stagesCleared});
+        game.Tap("MainUI/Explore");
+        game.WaitFor("PopupContentOpen");
+        EXPECT_EQ(game.TextOf("PopupContentOpen/Title"), LanguageCsv::GetString(c.title));
+        game.Tap("PopupContentOpen/Close");
+        game.Run(1);
+        EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap")) << c.title;
+
+        game.Tap("PopupWorldMap/Close");
+        game.Tap("MainUI/Explore");
+        game.Run(1);
+        EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap")) << c.title;
+    }
+}
+
 TEST(WorldMap, KeepsStagesDifficultiesAndThemesLockedUntilTheyAreReached) {
     Game game;
     game.EnterLobbyAs({.level = 8, .stagesCleared = 15});
