@@ -2,6 +2,7 @@
 #include "player/GoodsManager.h"
 #include "support/app/Game.h"
 #include "tables/text/LanguageCsv.h"
+#include "ui/SceneLoadManager.h"
 
 namespace vorak {
 namespace {
@@ -135,7 +136,7 @@ TEST(WorldMap, GivesARegionsBoxOnceForEnoughStars) {
 
 TEST(WorldMap, OffersStaminaToAPlayerWhoLacksIt) {
     Game game;
-    game.EnterLobbyAs({.rubies = 100, .stamina = 2});
+    const int srl = game.EnterLobbyAs({.rubies = 100, .stamina = 2});
     OpenMap(game);
     game.Tap("Stage_1");
     Look(game, "stage-select-tired");
@@ -145,6 +146,22 @@ TEST(WorldMap, OffersStaminaToAPlayerWhoLacksIt) {
     ASSERT_TRUE(game.RunUntil([] { return GoodsManager::Get(Goods::Stamina) > 2; }));
     EXPECT_THAT(game.TextOf("PopupStageSelect/tx_Stamina"),
                 HasSubstr(std::to_string(GoodsManager::Get(Goods::Stamina))));
+
+    // Spent elsewhere in the meantime: the server refuses the run and the player stays on the map.
+    int stamina = 0;
+    game.Accounts().Edit(
+        srl, [&stamina](server::Account& account) { stamina = std::exchange(account.goods[Goods::Stamina], 0); });
+    game.Tap("PopupStageSelect/Start");
+    game.WaitFor("PopupCheck");
+    EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap", "PopupCheck"));
+    EXPECT_EQ(game.TextOf("PopupCheck/lb_desc"), LanguageCsv::GetString("SERVER_ERROR_3001"));
+    game.PressKey(Key::Back);
+    game.Run(1);
+    EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap"));
+    EXPECT_EQ(SceneLoadManager::currentScene, SceneType::Lobby);
+
+    game.Accounts().Edit(srl, [stamina](server::Account& account) { account.goods[Goods::Stamina] = stamina; });
+    game.Tap("Stage_1");
     game.Tap("PopupStageSelect/Start");
     game.WaitForScene(SceneType::Play);
 }
