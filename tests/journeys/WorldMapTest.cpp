@@ -2,6 +2,7 @@
 #include "player/GoodsManager.h"
 #include "support/app/Game.h"
 #include "tables/text/LanguageCsv.h"
+#include "ui/SceneLoadManager.h"
 
 namespace vorak {
 namespace {
@@ -36,6 +37,32 @@ TEST(WorldMap, WarnsOfAVorakOnceAndShowsWhereItWaits) {
     game.Tap("MainUI/Explore");
     game.Run(1);
     EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap"));
+}
+
+TEST(WorldMap, TellsOnceOfHarderDifficultiesAndOfTheFirstEnrage) {
+    // Stage 11 opens the first Hard, and stage 8 holds the first wave that enrages.
+    const struct {
+        int stagesCleared;
+        std::string title;
+    } cases[] = {
+        {10, "CHALLENGE_OPEN_TITLE"},
+        {7, "ENRAGE_START"},
+    };
+    for (const auto& c : cases) {
+        Game game;
+        game.EnterLobbyAs({.level = 8, .stagesCleared = c.stagesCleared});
+        game.Tap("MainUI/Explore");
+        game.WaitFor("PopupContentOpen");
+        EXPECT_EQ(game.TextOf("PopupContentOpen/Title"), LanguageCsv::GetString(c.title));
+        game.Tap("PopupContentOpen/Close");
+        game.Run(1);
+        EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap")) << c.title;
+
+        game.Tap("PopupWorldMap/Close");
+        game.Tap("MainUI/Explore");
+        game.Run(1);
+        EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap")) << c.title;
+    }
 }
 
 TEST(WorldMap, KeepsStagesDifficultiesAndThemesLockedUntilTheyAreReached) {
@@ -109,7 +136,7 @@ TEST(WorldMap, GivesARegionsBoxOnceForEnoughStars) {
 
 TEST(WorldMap, OffersStaminaToAPlayerWhoLacksIt) {
     Game game;
-    game.EnterLobbyAs({.rubies = 100, .stamina = 2});
+    const int srl = game.EnterLobbyAs({.rubies = 100, .stamina = 2});
     OpenMap(game);
     game.Tap("Stage_1");
     Look(game, "stage-select-tired");
@@ -119,6 +146,22 @@ TEST(WorldMap, OffersStaminaToAPlayerWhoLacksIt) {
     ASSERT_TRUE(game.RunUntil([] { return GoodsManager::Get(Goods::Stamina) > 2; }));
     EXPECT_THAT(game.TextOf("PopupStageSelect/tx_Stamina"),
                 HasSubstr(std::to_string(GoodsManager::Get(Goods::Stamina))));
+
+    // Spent elsewhere in the meantime: the server refuses the run and the player stays on the map.
+    int stamina = 0;
+    game.Accounts().Edit(
+        srl, [&stamina](server::Account& account) { stamina = std::exchange(account.goods[Goods::Stamina], 0); });
+    game.Tap("PopupStageSelect/Start");
+    game.WaitFor("PopupCheck");
+    EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap", "PopupCheck"));
+    EXPECT_EQ(game.TextOf("PopupCheck/lb_desc"), LanguageCsv::GetString("SERVER_ERROR_3001"));
+    game.PressKey(Key::Back);
+    game.Run(1);
+    EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupWorldMap"));
+    EXPECT_EQ(SceneLoadManager::currentScene, SceneType::Lobby);
+
+    game.Accounts().Edit(srl, [stamina](server::Account& account) { account.goods[Goods::Stamina] = stamina; });
+    game.Tap("Stage_1");
     game.Tap("PopupStageSelect/Start");
     game.WaitForScene(SceneType::Play);
 }
