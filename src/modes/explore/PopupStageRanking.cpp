@@ -81,15 +81,28 @@ void PopupStageRanking::ChangeDifficulty(int diff) {
     }
 }
 
+namespace {
+
+const std::vector<StageRankData>& BoardOrEmpty(const std::map<std::string, std::vector<StageRankData>>& boards,
+                                               const std::string& key) {
+    static const std::vector<StageRankData> kNone;
+    const auto found = boards.find(key);
+    return found != boards.end() ? found->second : kNone;
+}
+
+}  // namespace
+
 void PopupStageRanking::RefreshTotalRank() {
     const std::string key = DungeonManager::RankKey(selectDiff);
-    ctr_Ranking->Init(DungeonManager::dic_StageRank.at(key));
+    // An answer without a board leaves none under the key: the list then shows empty.
+    ctr_Ranking->Init(BoardOrEmpty(DungeonManager::dic_StageRank, key));
     const auto mine = DungeonManager::dic_MyRank.find(key);
     myRanking->UpdateContent(mine != DungeonManager::dic_MyRank.end() ? mine->second : StageRankData{});
 }
 
 void PopupStageRanking::RefreshTop5Rank() {
-    ctr_Ranking->Init(DungeonManager::dic_StageRank_Top5.at(DungeonManager::Top5Key(selectStage, selectDiff)));
+    ctr_Ranking->Init(
+        BoardOrEmpty(DungeonManager::dic_StageRank_Top5, DungeonManager::Top5Key(selectStage, selectDiff)));
 }
 
 }  // namespace vorak
