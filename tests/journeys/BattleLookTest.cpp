@@ -10,6 +10,7 @@
 #include "battle/units/MonsterUnitManager.h"
 #include "battle/units/PlayerUnit.h"
 #include "battle/units/StageSkillManager.h"
+#include "battle/units/views/UnitPanel.h"
 #include "foundation/SubUtil.h"
 #include "support/app/BattleScene.h"
 #include "tables/text/LanguageCsv.h"
@@ -133,6 +134,26 @@ TEST(BattleLook, ACrowdedScreenStaysReadable) {
     game.Run(0.5f);
     EXPECT_THAT(game.OpenPopups(), ElementsAre("PopupRewardInfo"));
     game.Screenshot("battle_boxes");
+}
+
+TEST(BattleLook, AMetastasisNumberStandsClearOfTheIntention) {
+    BattleScene game;
+    game.Enter({.stage = 3, .seed = 2});
+    game.bot.AwaitCardPhase();
+    const MonsterList monsters = game.Manager().monsterUnitManager->GetEnemy();
+    for (MonsterUnit* monster : monsters) {
+        Give(*monster, {ConditionId::Metastasis});
+        monster->TakeDamage(DamageType::Normal, 30, &game.Player());
+    }
+    game.Run(1);
+    for (MonsterUnit* monster : monsters) {
+        const Rect number = monster->GetNode()->Require("MetastasisIcon/tx_Value")->CanvasRect();
+        for (const char* part : {"sp_Icon", "tx_Value"}) {
+            const Rect intention = monster->monsterUI->IntentionNode()->Require(part)->CanvasRect();
+            EXPECT_TRUE(number.Intersection(intention).IsEmpty()) << monster->tableData.monsterId << " " << part;
+        }
+    }
+    game.Screenshot("battle_metastasis");
 }
 
 TEST(BattleLook, EveryMonsterOfAFullWaveCanBeAimedAtInAnyWindow) {

@@ -72,7 +72,7 @@ void SkillEffectUI::CountCondition(const PieceUse& use) {
 void SkillEffectUI::AddCondition(const SkillPieceData& data, BaseUnit& target, ConditionCheckType type) {
     if (!target.IsAlive()) return;
     ShowEffect(data, target);
-    if (data.condiData.type == ConditionType::Debuff && target.HasCondition(ConditionId::Resistance)) {
+    if (data.condiData.type == ConditionType::Debuff && target.FindStack(ConditionId::Resistance)) {
         target.ReduceConditionDuration(ConditionId::Resistance);
         return;
     }

@@ -86,7 +86,7 @@ int BaseUnit::ApplyHitConditions(DamageType type, int damage, BaseUnit* source) 
 
     EInt32 adjusted = damage;
     if (const auto wound = FindCondition(ConditionId::Wound)) adjusted += PercentOf(wound->Value(), damage);
-    if (const auto adaptation = FindCondition(ConditionId::Adaptation)) {
+    if (const auto adaptation = FindStack(ConditionId::Adaptation)) {
         ReduceConditionDuration(ConditionId::Adaptation);
         adjusted -= PercentOf(adaptation->Value(), damage);
     }
@@ -135,12 +135,12 @@ int BaseUnit::CheckTakeDamageCondition(int totalDamage, DamageType type, BaseUni
     using enum ConditionId;
     if (HasFlag(type, DamageType::IgnoreReduceHpCondition)) return totalDamage;
 
-    if (const auto minimization = FindCondition(Minimization)) {
+    if (const auto minimization = FindStack(Minimization)) {
         totalDamage = minimization->Value();
         ReduceConditionDuration(Minimization);
     }
     if (const auto reinforcement = FindCondition(Reinforcement)) AddShieldFromDef(*reinforcement);
-    if (const auto ecdysis = FindCondition(Ecdysis)) {
+    if (const auto ecdysis = FindStack(Ecdysis)) {
         AddShieldFromDef(*ecdysis);
         ReduceConditionDuration(Ecdysis);
     }
@@ -158,7 +158,7 @@ void BaseUnit::DecreaseHp(int damage) {
     if (const auto atrophy = FindCondition(ConditionId::Atrophy)) atrophy->Add(damage);
     if (const auto metastasis = FindCondition(ConditionId::Metastasis)) GatherMetastasis(*metastasis, damage);
 
-    if (const auto resurrection = FindCondition(ConditionId::Resurrection); resurrection && hp <= damage) {
+    if (const auto resurrection = FindStack(ConditionId::Resurrection); resurrection && hp <= damage) {
         ReduceConditionDuration(ConditionId::Resurrection);
         const int restored = PercentOf(resurrection->Value(), GetMaxHp());
         HealEffect(restored);

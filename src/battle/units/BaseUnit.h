@@ -49,6 +49,8 @@ public:
     // Null when it is not held.
     ConditionPtr FindCondition(ConditionId id) const;
     bool HasCondition(ConditionId id) const { return FindCondition(id) != nullptr; }
+    // Null unless it has a stack left to use up: while the tick runs, a spent one stays in the list until its end.
+    ConditionPtr FindStack(ConditionId id) const;
     // How many conditions of that ConditionType it holds.
     int CountConditions(int conditionType) const;
     int CountBuffsAndDebuffs() const;

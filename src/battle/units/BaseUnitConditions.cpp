@@ -31,6 +31,11 @@ ConditionPtr BaseUnit::FindCondition(ConditionId id) const {
     return found == li_Condition.end() ? nullptr : *found;
 }
 
+ConditionPtr BaseUnit::FindStack(ConditionId id) const {
+    ConditionPtr condition = FindCondition(id);
+    return condition && condition->count > 0 ? condition : nullptr;
+}
+
 int BaseUnit::CountConditions(int conditionType) const {
     return static_cast<int>(
         std::ranges::count(li_Condition, conditionType, [](const ConditionPtr& held) { return held->tableData.type; }));

@@ -28,6 +28,8 @@ constexpr float kStartSkillGap = 0.35f;
 // The last monster of a wave falls in slow motion, for this much game time.
 constexpr float kSlowMotionScale = 0.2f;
 constexpr float kSlowMotionTime = 0.2f;
+// The Metastasis number stands just before the intention that it will feed, clear of its icon and number.
+constexpr Vec2 kMetastasisBeforeIntention{-88, 0};
 
 float SizeFactor(int monsterSize) {
     return monsterSize == 1 ? 0.6f : monsterSize == 2 ? 0.9f : 1.f;
@@ -80,6 +82,8 @@ void MonsterUnit::SetMonster(const WaveSetCsv::Data& wave, const MonsterCsv::Dat
     const float size = SizeFactor(monster.monsterSize);
     view_->SetPicture(monster.resName, size);
     monsterUI->FitToSize(size);
+    const Vec2 beforeIntention = monsterUI->IntentionNode()->ToCanvas().origin + kMetastasisBeforeIntention;
+    conditionPoint->SetLocalPosition(conditionPoint->Parent()->FromCanvas(beforeIntention));
     ChangePattern(monster.patternId);
     SkillSetting();
     takeDamageValue = 0;

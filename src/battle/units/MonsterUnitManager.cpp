@@ -137,7 +137,8 @@ Routine MonsterUnitManager::UseSkill_All(SkillPieceData piece) {
 }
 
 Routine MonsterUnitManager::CheckCondition_PlayerUseReaction(SkillPtr card) {
-    for (const Ref<MonsterUnit>& monster : MonsterList(li_Enemy)) {
+    for (const Ref<MonsterUnit>& monster : GetEnemy()) {
+        if (!monster->IsLiving()) continue;
         co_await monster->GiveWithCondition(ConditionId::Frenzy, ConditionId::AtkUp);
         if (card->type == CardType::Tactic)
             co_await monster->GiveWithCondition(ConditionId::SeeThrough, ConditionId::AtkUp);

@@ -107,6 +107,20 @@ TEST(Wave, MonstersActInTurnUntilTheirTargetFalls) {
     EXPECT_EQ(battle.Monster(2).shield, 5);
 }
 
+TEST(Wave, OnlyTheLivingReactToACard) {
+    TestBattle battle{{.monster = {.conditions = {{ConditionId::Frenzy}}}, .monsterCount = 3}};
+    for (const auto& monster : battle.monsterUnitManager->li_Enemy)
+        monster->FindCondition(ConditionId::Frenzy)->tableData.value = {
+            PieceId(ConditionId::AtkUp, SkillTargetType::RandomAlliance), 1};
+    battle.HitMonster(100);
+    battle.Play(battle.monsterUnitManager->CheckCondition_PlayerUseReaction(battle.AddToHand({})));
+
+    int given = 0;
+    for (const auto& monster : battle.monsterUnitManager->GetEnemy())
+        given += monster->FindCondition(ConditionId::AtkUp)->count;
+    EXPECT_EQ(given, 2) << "the fallen one buffs nobody";
+}
+
 TEST(Wave, TheLastDeathsSlowMotionAlwaysEnds) {
     TestBattle battle{{.monsterCount = 2}};
     battle.HitMonster(100);
