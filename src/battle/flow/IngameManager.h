@@ -130,6 +130,8 @@ protected:
     // The hand bar's card phase. A mode with an opponent overrides it for that unit.
     virtual Routine PlayCards(Ref<PlayerUnit> unit);
     virtual bool IsTimeOver() const { return false; }
+    // The developer log line of a played card.
+    virtual std::string DescribeCardUse(const SkillData& data) const;
     // After each played card.
     virtual Routine UseCardSkills() { co_return; }
     virtual Routine UseTurnEndSkills() { co_return; }

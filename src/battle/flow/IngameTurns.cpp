@@ -146,8 +146,12 @@ Routine IngameManager::PlayCards(Ref<PlayerUnit> unit) {
         [this] { return IsTimeOver(); });
 }
 
+std::string IngameManager::DescribeCardUse(const SkillData& data) const {
+    return fmt::format("카드 사용 : {0} Name : {1}", data.srl, data.name);
+}
+
 Routine IngameManager::UseSkill(SkillPtr data, Ref<PlayerUnit> user) {
-    Log::Info(fmt::format("카드 사용 : {0} Name : {1}", data->srl, data->name));
+    Log::Info(DescribeCardUse(*data));
     user->CheckUseSkill(data);
     co_await monsterUnitManager->CheckCondition_PlayerUseReaction(data);
     co_await user->CheckCondition_UseSkill(data);

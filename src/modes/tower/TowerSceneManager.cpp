@@ -4,6 +4,7 @@
 #include "battle/units/PlayerUnit.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
+#include "foundation/Format.h"
 #include "modes/tower/PopupTowerResult.h"
 #include "player/ArenaManager.h"
 #include "player/CurrentScene.h"
@@ -47,6 +48,10 @@ std::vector<int> TowerSceneManager::StartingStageSkills() const {
 Routine TowerSceneManager::CreateWave() {
     co_await WaveBattleManager::CreateWave();
     playerUnit->takeDamageValue = 0;
+}
+
+std::string TowerSceneManager::DescribeCardUse(const SkillData& data) const {
+    return Format("카드 사용 : {0}", data.srl);
 }
 
 void TowerSceneManager::OnWaveEnded() {

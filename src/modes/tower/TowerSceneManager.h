@@ -24,6 +24,7 @@ protected:
     void SetUpRun() override;
     std::vector<int> StartingStageSkills() const override;
     Routine CreateWave() override;
+    std::string DescribeCardUse(const SkillData& data) const override;
     void OnWaveEnded() override;
     void OnWaveCleared() override;
     bool OffersStageEvents() const override { return true; }
