@@ -10,6 +10,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
+#include "foundation/Format.h"
 #include "foundation/SubUtil.h"
 #include "modes/pvp/battle/AIManager.h"
 #include "modes/pvp/battle/PopupPvPInfo.h"
@@ -239,6 +240,10 @@ Routine PvPSceneManager::PlayEnemyCards() {
 Routine PvPSceneManager::UseSkill(SkillPtr data, Ref<PlayerUnit> user) {
     if (user->isMyUnit) SendCardUse(*data);
     return IngameManager::UseSkill(std::move(data), user);
+}
+
+std::string PvPSceneManager::DescribeCardUse(const SkillData& data) const {
+    return Format("카드 사용 : {0} {1}", data.srl, data.name);
 }
 
 void PvPSceneManager::StartTurnTimer() {

@@ -21,6 +21,7 @@ public:
     void ReturnLobby() override;
     void Del_Pause() override;
     Routine UseSkill(SkillPtr data, Ref<PlayerUnit> user) override;
+    std::string DescribeCardUse(const SkillData& data) const override;
     PlayerUnit* GetEnemyPlayerUnit() const override { return enemyUnit; }
     void SetTurn(int newTurn) override;
 
