@@ -226,6 +226,39 @@ TEST_F(SquadJourney, MembersLeaderAndPresetChangeAndTheNewSquadFights) {
     EXPECT_FALSE(game.Shown("PopupStageEvent"));
 }
 
+TEST_F(SquadJourney, TheDeckShowsEachCardOnceWithItsCopiesAndCost) {
+    Enter({.level = 5}, {});
+    // Bram brings two of Rowan's cards, and one whose cost is the mana at hand.
+    constexpr int kFreeCard = 1010;
+    constexpr int kXCostCard = 1192;
+    PlayerManager::FindCharacter(kBram)->tableData.skillId = {kFreeCard, 1011, kXCostCard};
+    PlayerManager::ChangeDeck(PlayerManager::currentDeck);
+    game.Run(0.2f);
+
+    EXPECT_EQ(game.TextOf("SquadUI/CommandTitle/Label"), LanguageCsv::GetString("SQUAD_COMMAND", 15));
+    const auto card = [](int index, std::string_view part) {
+        return fmt::format("tr_CommandCard/SquadCardContent[{}]/{}", index, part);
+    };
+    const struct {
+        int id;
+        const char* copies;
+        const char* cost;
+    } cards[] = {{kFreeCard, "x2", nullptr}, {1011, "x2", nullptr}, {1012, nullptr, "2"}, {kXCostCard, nullptr, "X"}};
+    for (int index = 0; const auto& expected : cards) {
+        SCOPED_TRACE(expected.id);
+        EXPECT_EQ(game.TextOf(card(index, "tx_CardName")),
+                  LanguageCsv::GetString(fmt::format("SKILL_NAME_{}", expected.id)));
+        if (expected.copies) EXPECT_EQ(game.TextOf(card(index, "tx_Count")), expected.copies);
+        if (!expected.copies) EXPECT_FALSE(game.Shown(card(index, "tx_Count")));
+        if (expected.cost) EXPECT_EQ(game.TextOf(card(index, "tx_Mana")), expected.cost);
+        if (!expected.cost) EXPECT_FALSE(game.Shown(card(index, "tx_Mana")));
+        ++index;
+    }
+    // The other three heroes bring nine more: thirteen cards in all.
+    EXPECT_TRUE(game.Shown(card(12, "tx_CardName")));
+    EXPECT_FALSE(game.Shown("tr_CommandCard/SquadCardContent[13]"));
+}
+
 TEST_F(SquadJourney, CardDetailsLeadToAddedCardsAndBack) {
     Enter({.level = 5}, {{kQuill, {.level = 8, .profileState = 1}}});
     game.Tap("SquadUI/HpInfo");
