@@ -31,12 +31,14 @@ using Popups = std::vector<std::string>;
 
 class SquadJourney : public testing::Test {
 protected:
-    void Enter(const SeededPlayer& player, const std::map<int, server::Character>& characters) {
-        game.EnterLobbyAs(player, [&](server::Account& account) {
+    // The account's serial.
+    int Enter(const SeededPlayer& player, const std::map<int, server::Character>& characters) {
+        const int srl = game.EnterLobbyAs(player, [&](server::Account& account) {
             for (int id = kRowan; id < kRowan + 5; ++id) account.characters[id] = {};
             for (const auto& [id, character] : characters) account.characters[id] = character;
         });
         game.Tap("BottomBar/Squad");
+        return srl;
     }
     CharacterContent& Cell(int id) { return *game.WaitFor("SquadUI")->As<SquadUI>()->GetChracterContent(id); }
     void Open(int id) { game.Tap(Cell(id).GetNode()); }
@@ -224,6 +226,24 @@ TEST_F(SquadJourney, MembersLeaderAndPresetChangeAndTheNewSquadFights) {
     EXPECT_LE(unit.hp, unit.GetMaxHp());
     EXPECT_EQ(Squad().at(0), kVesper);
     EXPECT_FALSE(game.Shown("PopupStageEvent"));
+}
+
+TEST_F(SquadJourney, AnExchangeThatTheServerRefusesLeavesTheSquadAsItWas) {
+    const int srl = Enter({.level = 5}, {{kVesper, {.level = 8}}});
+    const std::vector<int> squad = Squad();
+    const std::string atk = game.TextOf("SquadUI/Stats/Atk");
+    game.Accounts().Edit(srl, [](server::Account& account) { account.characters.erase(kVesper); });
+
+    Open(kVesper);
+    game.Tap("PopupCharacterInfo/Left");
+    game.Tap("PopupCharacterChange/Squad/CharacterContent[1]");
+    game.Tap("PopupCharacterChange/Change");
+    game.WaitFor("PopupCheck");
+    EXPECT_EQ(Game::OpenPopups(), Popups{"PopupCheck"});
+    EXPECT_FALSE(game.Shown("sp_CharacterChangeEffect"));
+    game.Tap("PopupCheck/Close");
+    EXPECT_EQ(Squad(), squad);
+    EXPECT_EQ(game.TextOf("SquadUI/Stats/Atk"), atk);
 }
 
 TEST_F(SquadJourney, TheDeckShowsEachCardOnceWithItsCopiesAndCost) {
