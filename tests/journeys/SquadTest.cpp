@@ -159,6 +159,23 @@ TEST_F(SquadJourney, AwakeningCostsGoodsAndStopsAtTheNextLevelCondition) {
     EXPECT_FALSE(game.Shown("PopupAwakening/Runes"));
 }
 
+TEST_F(SquadJourney, AnAwakeningThatTheServerRefusesLeavesThePopupAsItWas) {
+    const int srl = Enter({.level = 5, .gold = 9000, .runes = 9}, {{kVesper, {.level = 8}}});
+    game.Accounts().Edit(srl, [](server::Account& account) { account.goods[Goods::Gold] = 0; });
+    Open(kVesper);
+    game.Tap("PopupCharacterInfo/Awaken");
+    const std::string button = game.TextOf("PopupAwakening/Upgrade");
+    game.Tap("PopupAwakening/Upgrade");
+    game.Tap("PopupYesNo/Yes");
+    game.WaitFor("PopupCheck");
+    game.Tap("PopupCheck/Close");
+    game.Run(1);
+    EXPECT_EQ(Game::OpenPopups(), (Popups{"PopupCharacterInfo", "PopupAwakening"}));
+    EXPECT_EQ(Cell(kVesper).data->awakenLevel, 0);
+    EXPECT_EQ(GoodsManager::Get(Goods::Gold), 9000);
+    EXPECT_EQ(game.TextOf("PopupAwakening/Upgrade"), button);
+}
+
 TEST_F(SquadJourney, MembersLeaderAndPresetChangeAndTheNewSquadFights) {
     Enter({.level = 5}, {{kVesper, {.level = 8, .awakenLevel = 0}}});
     const std::vector<int> starters = Squad();
