@@ -89,7 +89,9 @@ void PopupCharacterChange::ChangeRunningSquad() const {
 }
 
 void PopupCharacterChange::RequestSlotChange() {
-    const auto slot = std::ranges::find(li_CurrentCharacter, outCharacter) - li_CurrentCharacter.begin();
+    // The slot of the first member who is the outgoing character, or the leader's when none is.
+    const auto found = std::ranges::find(li_CurrentCharacter, outCharacter->characterId, &CharacterData::characterId);
+    const auto slot = found == li_CurrentCharacter.end() ? 0 : found - li_CurrentCharacter.begin();
     // By the time of the callback the squad page has recomputed the squad's stats.
     NetCharacterSlotChange::Request(inCharacter->characterId, static_cast<int>(slot),
                                     [incoming = inCharacter, before = playerStat] {

@@ -1,3 +1,5 @@
+#include "engine/render/Sprite.h"
+#include "engine/widgets/Image.h"
 #include "foundation/SubUtil.h"
 #include "lobby/LobbySceneManager.h"
 #include "player/EventManager.h"
@@ -21,6 +23,11 @@ const SeasonData& season = SeasonManager::seasonData;
 auto WithPass(server::SeasonPass pass) {
     pass.number = kFirstSeason;
     return [pass](server::Account& account) { account.pass = pass; };
+}
+
+std::string SpriteOf(const Game& game, const std::string& path) {
+    const Sprite* sprite = game.Shown(path)->As<Image>()->GetSprite();
+    return sprite ? sprite->name : "";
 }
 
 void OpenPass(Game& game) {
@@ -133,9 +140,20 @@ TEST(Pass, AMissionEarnsPointsAndADailyChestOpensOnce) {
     EXPECT_FALSE(MissionManager::li_DailyReward.at(0).hasReward);
     EXPECT_TRUE(game.Shown("DailyReward1/go_Block"));
 
-    game.Tap(fmt::format("seasonMissionParent/Mission{}/Get", kMission));
+    const std::string row = fmt::format("seasonMissionParent/Mission{}", kMission);
+    EXPECT_EQ(SpriteOf(game, row + "/Get"), "UI_Atlas/btn_red");
+    EXPECT_FALSE(game.Shown(row + "/go_Clear"));
+    game.Tap(row + "/Get");
     game.Run(4);
     EXPECT_GT(season.step, 0);
+    // Claimed: marked, greyed, and a second tap asks for nothing.
+    EXPECT_TRUE(game.Shown(row + "/go_Clear"));
+    EXPECT_EQ(SpriteOf(game, row + "/Get"), "UI_Atlas/btn_gray");
+    const int step = season.step;
+    game.Tap(row + "/Get");
+    game.Run(1);
+    EXPECT_EQ(season.step, step);
+    EXPECT_THAT(Game::OpenPopups(), testing::ElementsAre("PopupSeasonPass"));
     EXPECT_EQ(game.TextOf("PopupSeasonPass/go_ProgressStepIcon"), std::to_string(season.step + 1));
     game.Tap("PopupSeasonPass/SeasonTab");
     EXPECT_TRUE(game.Shown(fmt::format("Tier{}/go_LastLine", int{season.step})));

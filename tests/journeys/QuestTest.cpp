@@ -43,6 +43,24 @@ TEST(Quests, AChapterIsClaimedQuestByQuestAndTheNextBegins) {
     game.Screenshot("quests");
 }
 
+TEST(Quests, AClaimThatTheServerRefusesLeavesTheListAndTheGoods) {
+    Game game;
+    const int srl = game.EnterLobbyAs({.stagesCleared = 3});
+    game.Tap("tr_Quest");
+    game.WaitFor("PopupQuest");
+    ASSERT_EQ(game.TextOf("Quest101/Get"), LanguageCsv::GetString("GET"));
+    game.Accounts().Edit(srl, [](server::Account& account) { account.claimedQuests.insert(101); });
+    const int gold = GoodsManager::Get(Goods::Gold);
+
+    game.Tap("Quest101/Get");
+    game.WaitFor("PopupCheck");
+    game.Tap("PopupCheck/Close");
+    game.Run(1);
+    EXPECT_THAT(Game::OpenPopups(), ElementsAre("PopupQuest"));
+    EXPECT_EQ(game.TextOf("Quest101/Get"), LanguageCsv::GetString("GET"));
+    EXPECT_EQ(GoodsManager::Get(Goods::Gold), gold);
+}
+
 TEST(Quests, TheSecondChapterPaysTheGoldItShowsAndAsksForAReview) {
     Game game;
     game.EnterLobbyAs({.stagesCleared = 5}, [](server::Account& account) {

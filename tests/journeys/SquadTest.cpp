@@ -31,12 +31,14 @@ using Popups = std::vector<std::string>;
 
 class SquadJourney : public testing::Test {
 protected:
-    void Enter(const SeededPlayer& player, const std::map<int, server::Character>& characters) {
-        game.EnterLobbyAs(player, [&](server::Account& account) {
+    // The account's serial.
+    int Enter(const SeededPlayer& player, const std::map<int, server::Character>& characters) {
+        const int srl = game.EnterLobbyAs(player, [&](server::Account& account) {
             for (int id = kRowan; id < kRowan + 5; ++id) account.characters[id] = {};
             for (const auto& [id, character] : characters) account.characters[id] = character;
         });
         game.Tap("BottomBar/Squad");
+        return srl;
     }
     CharacterContent& Cell(int id) { return *game.WaitFor("SquadUI")->As<SquadUI>()->GetChracterContent(id); }
     void Open(int id) { game.Tap(Cell(id).GetNode()); }
@@ -157,6 +159,23 @@ TEST_F(SquadJourney, AwakeningCostsGoodsAndStopsAtTheNextLevelCondition) {
     EXPECT_FALSE(game.Shown("PopupAwakening/Runes"));
 }
 
+TEST_F(SquadJourney, AnAwakeningThatTheServerRefusesLeavesThePopupAsItWas) {
+    const int srl = Enter({.level = 5, .gold = 9000, .runes = 9}, {{kVesper, {.level = 8}}});
+    game.Accounts().Edit(srl, [](server::Account& account) { account.goods[Goods::Gold] = 0; });
+    Open(kVesper);
+    game.Tap("PopupCharacterInfo/Awaken");
+    const std::string button = game.TextOf("PopupAwakening/Upgrade");
+    game.Tap("PopupAwakening/Upgrade");
+    game.Tap("PopupYesNo/Yes");
+    game.WaitFor("PopupCheck");
+    game.Tap("PopupCheck/Close");
+    game.Run(1);
+    EXPECT_EQ(Game::OpenPopups(), (Popups{"PopupCharacterInfo", "PopupAwakening"}));
+    EXPECT_EQ(Cell(kVesper).data->awakenLevel, 0);
+    EXPECT_EQ(GoodsManager::Get(Goods::Gold), 9000);
+    EXPECT_EQ(game.TextOf("PopupAwakening/Upgrade"), button);
+}
+
 TEST_F(SquadJourney, MembersLeaderAndPresetChangeAndTheNewSquadFights) {
     Enter({.level = 5}, {{kVesper, {.level = 8, .awakenLevel = 0}}});
     const std::vector<int> starters = Squad();
@@ -224,6 +243,57 @@ TEST_F(SquadJourney, MembersLeaderAndPresetChangeAndTheNewSquadFights) {
     EXPECT_LE(unit.hp, unit.GetMaxHp());
     EXPECT_EQ(Squad().at(0), kVesper);
     EXPECT_FALSE(game.Shown("PopupStageEvent"));
+}
+
+TEST_F(SquadJourney, AnExchangeThatTheServerRefusesLeavesTheSquadAsItWas) {
+    const int srl = Enter({.level = 5}, {{kVesper, {.level = 8}}});
+    const std::vector<int> squad = Squad();
+    const std::string atk = game.TextOf("SquadUI/Stats/Atk");
+    game.Accounts().Edit(srl, [](server::Account& account) { account.characters.erase(kVesper); });
+
+    Open(kVesper);
+    game.Tap("PopupCharacterInfo/Left");
+    game.Tap("PopupCharacterChange/Squad/CharacterContent[1]");
+    game.Tap("PopupCharacterChange/Change");
+    game.WaitFor("PopupCheck");
+    EXPECT_EQ(Game::OpenPopups(), Popups{"PopupCheck"});
+    EXPECT_FALSE(game.Shown("sp_CharacterChangeEffect"));
+    game.Tap("PopupCheck/Close");
+    EXPECT_EQ(Squad(), squad);
+    EXPECT_EQ(game.TextOf("SquadUI/Stats/Atk"), atk);
+}
+
+TEST_F(SquadJourney, TheDeckShowsEachCardOnceWithItsCopiesAndCost) {
+    Enter({.level = 5}, {});
+    // Bram brings two of Rowan's cards, and one whose cost is the mana at hand.
+    constexpr int kFreeCard = 1010;
+    constexpr int kXCostCard = 1192;
+    PlayerManager::FindCharacter(kBram)->tableData.skillId = {kFreeCard, 1011, kXCostCard};
+    PlayerManager::ChangeDeck(PlayerManager::currentDeck);
+    game.Run(0.2f);
+
+    EXPECT_EQ(game.TextOf("SquadUI/CommandTitle/Label"), LanguageCsv::GetString("SQUAD_COMMAND", 15));
+    const auto card = [](int index, std::string_view part) {
+        return fmt::format("tr_CommandCard/SquadCardContent[{}]/{}", index, part);
+    };
+    const struct {
+        int id;
+        const char* copies;
+        const char* cost;
+    } cards[] = {{kFreeCard, "x2", nullptr}, {1011, "x2", nullptr}, {1012, nullptr, "2"}, {kXCostCard, nullptr, "X"}};
+    for (int index = 0; const auto& expected : cards) {
+        SCOPED_TRACE(expected.id);
+        EXPECT_EQ(game.TextOf(card(index, "tx_CardName")),
+                  LanguageCsv::GetString(fmt::format("SKILL_NAME_{}", expected.id)));
+        if (expected.copies) EXPECT_EQ(game.TextOf(card(index, "tx_Count")), expected.copies);
+        if (!expected.copies) EXPECT_FALSE(game.Shown(card(index, "tx_Count")));
+        if (expected.cost) EXPECT_EQ(game.TextOf(card(index, "tx_Mana")), expected.cost);
+        if (!expected.cost) EXPECT_FALSE(game.Shown(card(index, "tx_Mana")));
+        ++index;
+    }
+    // The other three heroes bring nine more: thirteen cards in all.
+    EXPECT_TRUE(game.Shown(card(12, "tx_CardName")));
+    EXPECT_FALSE(game.Shown("tr_CommandCard/SquadCardContent[13]"));
 }
 
 TEST_F(SquadJourney, CardDetailsLeadToAddedCardsAndBack) {

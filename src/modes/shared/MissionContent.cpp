@@ -56,6 +56,7 @@ void MissionContent::Refresh() {
 void MissionContent::RefreshParent(Node* dailyParent, Node* seasonParent) {
     if (data.GetDateType() == MissionData::kDaily) GetNode()->SetParent(dailyParent, Keep::Local);
     if (data.GetDateType() == MissionData::kSeason) GetNode()->SetParent(seasonParent, Keep::Local);
+    GetNode()->SetScale(1);
 }
 
 void MissionContent::FillAnimation() {
