@@ -81,7 +81,7 @@ TEST(Shop, AChestThatMayHoldAPortraitAlreadyOwnedAsksBeforePaying) {
     LookAt(game, "PopupProductInfo", "product-portraits");
     EXPECT_TRUE(game.Shown("PopupProductInfo/tx_ProfileDesc"));
     game.Tap("PopupProductInfo/Yes");
-    game.WaitFor("PopupYesNo");
+    LookAt(game, "PopupYesNo", "product-portrait-owned");
     EXPECT_EQ(game.TextOf("PopupYesNo/lb_desc"), LanguageCsv::GetString("CHARACTER_PROFILE_BUY_ALARM"));
     game.Tap("PopupYesNo/No");
     game.Run(0.5f);
