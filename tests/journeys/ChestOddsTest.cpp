@@ -67,6 +67,11 @@ std::string WhatAPieceGives(const RewardPieceCsv::Data& piece) {
     switch (RewardTypeOf(piece.type)) {
         case RewardType::Character: return LanguageCsv::GetString(fmt::format("CHARACTER_{}", piece.type));
         case RewardType::Goods: return LanguageCsv::GetString(fmt::format("GOODS_{}", piece.type - kRewardIdBlock));
+        case RewardType::Profile: {
+            const int characterId = piece.type - kRewardIdBlock;
+            return LanguageCsv::GetString("CHARACTER_PROFILE",
+                                          LanguageCsv::GetString(fmt::format("CHARACTER_{}", characterId)));
+        }
         default: return LanguageCsv::GetString(fmt::format("GACHA_{}", piece.type));
     }
 }

@@ -24,9 +24,12 @@ constexpr int kNewUserPackage = 21;
 constexpr int kBundle = 22;
 constexpr int kSilverChest = 42;
 constexpr int kGoldenChest = 43;
+constexpr int kPortraitChest = 44;
 constexpr int kHandfulOfRubies = 51;
 constexpr int kFreeOffer = 1001;
 constexpr int kCardOffer = 1002;
+// One of the heroes whose portrait the portrait chest may hold.
+constexpr int kKestrel = 200007;
 
 std::string Product(int id) {
     return fmt::format("ShopUI/Product{}", id);
@@ -63,6 +66,32 @@ TEST(Shop, AChestIsPaidWithRubiesAndOpened) {
     ASSERT_TRUE(isOpened());
     EXPECT_EQ(GoodsManager::Get(Goods::Ruby), 300 - ShopManager::FindProduct(kSilverChest)->price);
     EXPECT_GT(GoodsManager::Get(Goods::Gold), 0);
+}
+
+// A portrait that the player has already would only turn into gold, so the shop asks first, and a refusal costs
+// nothing.
+TEST(Shop, AChestThatMayHoldAPortraitAlreadyOwnedAsksBeforePaying) {
+    Game game;
+    game.EnterLobbyAs({.rubies = 900},
+                      [](server::Account& account) { account.characters[kKestrel] = {.level = 3, .profileState = 1}; });
+    OpenShop(game);
+    const int price = ShopManager::FindProduct(kPortraitChest)->price;
+
+    game.Tap(Product(kPortraitChest));
+    LookAt(game, "PopupProductInfo", "product-portraits");
+    EXPECT_TRUE(game.Shown("PopupProductInfo/tx_ProfileDesc"));
+    game.Tap("PopupProductInfo/Yes");
+    LookAt(game, "PopupYesNo", "product-portrait-owned");
+    EXPECT_EQ(game.TextOf("PopupYesNo/lb_desc"), LanguageCsv::GetString("CHARACTER_PROFILE_BUY_ALARM"));
+    game.Tap("PopupYesNo/No");
+    game.Run(0.5f);
+    EXPECT_THAT(Game::OpenPopups(), IsEmpty());
+    EXPECT_EQ(GoodsManager::Get(Goods::Ruby), 900);
+
+    Take(game, Product(kPortraitChest));
+    game.Tap("PopupYesNo/Yes");
+    game.SettleLobby();
+    EXPECT_EQ(GoodsManager::Get(Goods::Ruby), 900 - price);
 }
 
 TEST(Shop, TheCountersLeadToTheirSectionsAndTheOddsOpenInTheBrowser) {
