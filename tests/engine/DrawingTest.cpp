@@ -253,6 +253,16 @@ TEST(Drawing, AListOfLabelledButtonsTakesFewDrawCalls) {
     EXPECT_LT(game.GetDisplay().DrawCalls(), 60);
 }
 
+// The labels' clear edges overlap the icon between them, which hides nothing, so that both labels go in one call.
+TEST(Drawing, WhatLiesOnlyOnALabelsClearEdgeDoesNotPartItsBatch) {
+    TestEngine game({360, 640});
+    Show(R"(<Row gap="2"><Text text="12" style="heading snug" fontSize="30"/><Icon sprite="icon_attack" size="32"/>
+              <Text text="34" style="heading snug" fontSize="30"/></Row>)");
+    game.Step();
+    game.GetDisplay().Draw();
+    EXPECT_EQ(game.GetDisplay().DrawCalls(), 2);
+}
+
 TEST(Drawing, ALabelOutlastsTheTurnoverOfTheLabelPages) {
     TestEngine game({360, 640});
     Show(R"(<Text name="Kept" fontSize="900" text="I"/>)");

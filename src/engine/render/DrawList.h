@@ -30,7 +30,8 @@ public:
     };
 
     void Reset(Vec2 windowSize);
-    // A convex shape that lies within `bounds`.
+    // A convex shape that changes no pixel outside `bounds`: shapes that do not overlap there may be drawn in any
+    // order.
     void Add(const Material& material, std::span<const Corner> corners, const Rect& bounds, Color color);
 
     // One draw call each.

@@ -14,6 +14,9 @@ struct Paint {
     Color color;
     Blend blend = Blend::Normal;
     bool grey = false;
+    // For a rectangle whose pixels are clear this far in from its edges, in the node's units: what lies only there is
+    // not hidden by it, so that shapes drawn after it may be drawn before it.
+    float clearEdge = 0;
 };
 
 struct Corner {

@@ -143,6 +143,24 @@ void ScenePainter::PaintContent(const Node& node, const Inherited& inherited) {
     }
 }
 
+// The window pixels that a rectangle may change within its clear edge: those whose centres lie inside it, since the
+// ones on its boundary read only clear pixels too.
+Rect ScenePainter::Inked(std::span<const Corner> corners, float clearEdge) const {
+    Rect own{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const Corner& corner : corners) own = own.Union({corner.position, corner.position});
+    own = {own.min + Vec2{clearEdge, clearEdge}, own.max - Vec2{clearEdge, clearEdge}};
+    if (own.IsEmpty()) return {};
+    Rect inked{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const Vec2 at : {own.min, Vec2{own.max.x, own.min.y}, own.max, Vec2{own.min.x, own.max.y}}) {
+        const Vec2 pixel = toPixels_.Apply(at);
+        inked = inked.Union({pixel, pixel});
+    }
+    // Pixel i has its centre at i + 0.5.
+    const auto first = [](float at) { return std::floor(at - 0.5f) + 1; };
+    const auto end = [](float at) { return std::ceil(at - 0.5f); };
+    return {{first(inked.min.x), first(inked.min.y)}, {end(inked.max.x), end(inked.max.y)}};
+}
+
 void ScenePainter::Polygon(Texture* texture, std::span<const Corner> corners, const Paint& paint) {
     const Color color = paint.color * tint_;
     if (color.a < kInvisible) return;
@@ -156,6 +174,7 @@ void ScenePainter::Polygon(Texture* texture, std::span<const Corner> corners, co
     }
     const Rect seen = bounds.Intersection(clip_);
     if (seen.IsEmpty()) return;
+    const Rect covered = paint.clearEdge > 0 ? Inked(corners, paint.clearEdge).Intersection(clip_) : seen;
     if (texture && texture->HasColours()) TellSize(*texture, corners, std::span(shape.corners).first(shape.count));
     for (const int axis : {0, 1}) {
         if (bounds.min[axis] < seen.min[axis]) shape = Cut(shape, axis, seen.min[axis], 1);
@@ -176,7 +195,7 @@ void ScenePainter::Polygon(Texture* texture, std::span<const Corner> corners, co
         }
     }
     list_.Add({texture, paint.blend, grey && texture && texture->HasColours()},
-              std::span(shape.corners).first(shape.count), seen, grey ? Desaturated(color) : color);
+              std::span(shape.corners).first(shape.count), covered, grey ? Desaturated(color) : color);
 }
 
 }  // namespace vorak

@@ -27,6 +27,7 @@ private:
     void PaintNode(const Node& node, const Inherited& inherited);
     void PaintContent(const Node& node, const Inherited& inherited);
     void Polygon(Texture* texture, std::span<const Corner> corners, const Paint& paint) override;
+    Rect Inked(std::span<const Corner> corners, float clearEdge) const;
 
     DrawList list_;
     Color tint_;

@@ -14,6 +14,8 @@ constexpr float kSameScale = 0.002f;
 constexpr float kMostStretch = 1.4f;
 // Clear pixels around a shape.
 constexpr int kMargin = 2;
+// How far in from a shape's edges its texture, smoothed between pixels, still reads only those clear pixels.
+constexpr float kClearEdge = kMargin - 0.5f;
 
 bool IsSame(float a, float b) {
     return std::abs(a - b) <= kSameScale * a;
@@ -72,8 +74,9 @@ void TextRaster::Draw(Painter& painter, Vec2 corner, const Paint& paint, Color o
     };
     for (const Layer& layer : layers_) {
         const std::optional<Color> color = layer.isOutline ? outlineColor : layer.color;
-        painter.Fill(layer.slot.Use(), {corner + layer.area.min, corner + layer.area.max}, layer.slot.uv,
-                     color ? paintOf(*color) : paint);
+        Paint layerPaint = color ? paintOf(*color) : paint;
+        layerPaint.clearEdge = kClearEdge / scale_;
+        painter.Fill(layer.slot.Use(), {corner + layer.area.min, corner + layer.area.max}, layer.slot.uv, layerPaint);
     }
     for (const auto& [sprite, area] : block_.Icons()) {
         painter.Fill(sprite->texture, {corner + Vec2{area.min.x, -area.max.y}, corner + Vec2{area.max.x, -area.min.y}},
