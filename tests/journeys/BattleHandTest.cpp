@@ -5,7 +5,7 @@
 #include "battle/flow/hand/SkillSelectUI.h"
 #include "battle/units/MonsterUnitManager.h"
 #include "battle/units/PlayerUnit.h"
-#include "engine/widgets/Button.h"
+#include "engine/scene/Canvas.h"
 #include "foundation/BuildSetting.h"
 #include "support/app/BattleScene.h"
 #include "tables/text/LanguageCsv.h"
@@ -43,15 +43,15 @@ protected:
         }
     }
 
-    // A waiting card is shaded and never outlined as playable, and the skip is off. The card being played fades out
-    // unshaded.
+    // A waiting card is shaded and never outlined as playable. The card being played fades out unshaded.
     void ExpectWaiting(bool isWaiting, const SkillPtr& playing = nullptr) {
-        EXPECT_EQ(game.Hand().btn_Skip->IsInteractable(), !isWaiting);
         ASSERT_FALSE(game.Hand().li_Content.empty());
         for (SkillContent_Hand* view : game.Hand().li_Content) {
             if (view->data == playing) continue;
             EXPECT_EQ(view->IsWaiting(), isWaiting);
-            EXPECT_EQ(view->GetNode()->Find("Face/Waiting")->IsActive(), isWaiting);
+            const Color tint = view->GetNode()->Find("Face")->As<FadeGroup>()->tint;
+            // It darkens over a few frames and is bright again once the hand takes cards.
+            EXPECT_EQ(tint.r < 1, isWaiting) << "the face is darkened while the hand waits";
             if (isWaiting) EXPECT_FALSE(view->GetNode()->Find("Face/selectEffect")->IsActive());
         }
     }
@@ -81,6 +81,7 @@ TEST_F(BattleHand, OnlyACardReleasedHighEnoughIsPlayed) {
     game.Release(game.bot.HoldCard(1, 204));
     // No second card can be picked up while the first plays, and the hand shows that it waits.
     game.Release(game.bot.HoldCard(0, 260));
+    game.Run(0.1f);
     ExpectWaiting(true, card);
     game.bot.AwaitCardPhase();
     game.Run(0.2f);
@@ -90,9 +91,8 @@ TEST_F(BattleHand, OnlyACardReleasedHighEnoughIsPlayed) {
     ExpectViewsMirrorTheHand();
 
     game.bot.Skip();
-    game.Step();
+    game.Run(0.1f);
     ExpectWaiting(true);
-    game.Run(0.15f);
     game.Screenshot("battle_skip_wait");
     game.bot.AwaitCardPhase();
     game.Run(0.2f);

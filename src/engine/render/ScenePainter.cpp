@@ -44,9 +44,11 @@ Shape Cut(const Shape& shape, int axis, float edge, float sign) {
     return kept;
 }
 
-float OpacityOf(const Node& node) {
+// The group's tint with its fade as the alpha.
+Color TintOf(const Node& node) {
     const FadeGroup* fade = node.traits.fade;
-    return fade && fade->IsEnabled() ? std::clamp(fade->alpha, 0.f, 1.f) : 1;
+    if (!fade || !fade->IsEnabled()) return {};
+    return {fade->tint.r, fade->tint.g, fade->tint.b, std::clamp(fade->alpha, 0.f, 1.f)};
 }
 
 // How large the picture is seen: window pixels per picture pixel along the shape's first two sides. A rasteriser may
@@ -96,7 +98,7 @@ void ScenePainter::PaintLayer(const Node& layer) {
     }
     Vec2 offset;
     for (const Node* node = &layer; node; node = node->Parent()) {
-        if (node != &layer) inherited.tint.a *= OpacityOf(*node);
+        if (node != &layer) inherited.tint = inherited.tint * TintOf(*node);
         if (node->traits.canvas && offset == Vec2{}) offset = node->traits.canvas->ViewOffset();
     }
     inherited.canvasToPixels.origin = Screen::CanvasToPixel(offset);
@@ -108,7 +110,7 @@ void ScenePainter::PaintNode(const Node& node, const Inherited& inherited) {
     if (!node.traits.fade && !button) return PaintContent(node, inherited);
 
     Inherited own = inherited;
-    own.tint.a *= OpacityOf(node);
+    own.tint = own.tint * TintOf(node);
     if (own.tint.a < kInvisible) return;
     if (button && button->IsEnabled()) {
         own.grey |= button->IsGrey();

@@ -1,7 +1,9 @@
-// The components that decide how a subtree is drawn: its layer, its camera, its opacity and its clipping.
+// The components that decide how a subtree is drawn: its layer, its camera, its opacity and tint, and its
+// clipping.
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "platform/Color.h"
 
 namespace vorak {
 
@@ -47,6 +49,8 @@ private:
 class FadeGroup : public Component {
 public:
     float alpha = 1;
+    // Multiplies the colours of everything in the subtree, which darkens it without a shape of its own over it.
+    Color tint;
     // False lets the pointer through the whole subtree.
     bool interactive = true;
 

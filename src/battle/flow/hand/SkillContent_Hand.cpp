@@ -31,6 +31,9 @@ namespace {
 constexpr float kLeaveTime = 0.2f;
 // The shade of a waiting hand comes and goes quickly, so that a finger that arrives early sees why nothing moves.
 constexpr float kWaitShadeTime = 0.12f;
+// The face multiplied by this looks as it would under the card's shade sprite, and stays in the batches of its
+// pictures and labels, which a shape laid over each card would part.
+constexpr Color kWaitTint{0.47f, 0.45f, 0.52f};
 constexpr float kFollowSpeed = 0.5f;
 constexpr float kSlowestFollowSpeed = 0.05f;
 
@@ -54,7 +57,7 @@ void SkillContent_Hand::Awake() {
     cg = GetNode()->As<FadeGroup>();
     face_ = Bind("Face");
     liftHint_ = Bind("LiftHint");
-    waitShade_ = Bind("Waiting")->As<FadeGroup>();
+    faceTint_ = face_->As<FadeGroup>();
     tx_Name = Bind<Text>("tx_Name");
     tx_SubValueText = Bind<Text>("tx_SubValueText");
     tx_Desc = Bind<Text>("tx_Desc");
@@ -171,11 +174,14 @@ void SkillContent_Hand::HighlightOwner(bool isOn) const {
 void SkillContent_Hand::SetWaiting(bool isWaiting) {
     if (std::exchange(isWaiting_, isWaiting) == isWaiting) return;
     RefreshOutLineEffect();
-    Node* shade = waitShade_->GetNode();
-    Tweens::Kill(waitShade_);
-    shade->SetActive(true);
-    const Tween fade = Tweens::Fade(waitShade_, isWaiting ? 1 : 0, kWaitShadeTime).SetEase(Ease::Linear);
-    if (!isWaiting) fade.OnComplete([shade] { shade->SetActive(false); });
+    Tweens::Kill(faceTint_);
+    Tweens::Value(faceTint_, waitShade_, isWaiting ? 1 : 0, kWaitShadeTime,
+                  [this](float shade) {
+                      waitShade_ = shade;
+                      faceTint_->tint = Color{} + (kWaitTint - Color{}) * shade;
+                  })
+        .SetEase(Ease::Linear)
+        .SetRealTime();
 }
 
 void SkillContent_Hand::Draw(float time) {

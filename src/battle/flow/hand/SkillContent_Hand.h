@@ -73,7 +73,8 @@ private:
     // Everything that is drawn. It grows and leans while the card is held, and glides back afterwards.
     Node* face_ = nullptr;
     Node* liftHint_ = nullptr;
-    FadeGroup* waitShade_ = nullptr;
+    // Darkens the face while the hand waits.
+    FadeGroup* faceTint_ = nullptr;
     Text* tx_Name = nullptr;
     Text* tx_SubValueText = nullptr;
     Text* tx_Desc = nullptr;
@@ -97,6 +98,8 @@ private:
     float prevPos = 0;
     float pressX_ = 0;
     bool isWaiting_ = false;
+    // 0 bright, 1 fully shaded.
+    float waitShade_ = 0;
 };
 
 }  // namespace vorak

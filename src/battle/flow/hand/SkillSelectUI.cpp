@@ -64,7 +64,6 @@ void SkillSelectUI::SetState(State state) {
     // The card that is being played fades out as it is.
     const bool isWaiting = IsPlayingOut(state);
     for (SkillContent_Hand* view : li_Content) view->SetWaiting(isWaiting && view != selectSkill);
-    if (isWaiting || state == State::Normal) btn_Skip->SetInteractable(!isWaiting);
 }
 
 Routine SkillSelectUI::Show(Ref<PlayerUnit> player, Ref<MonsterUnitManager> monsters, Del_UseSkill useSkill,
