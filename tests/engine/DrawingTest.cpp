@@ -165,6 +165,36 @@ TEST(Drawing, ANewSceneLetsGoOfThePicturesOfTheLastThatItDoesNotShow) {
     EXPECT_TRUE(button.IsLoaded());
 }
 
+TEST(Drawing, AnOpaquePictureOverTheWholeWindowHidesWhatLiesUnderIt) {
+    const struct {
+        const char* why;
+        const char* cover;
+        bool hides;
+    } cases[] = {
+        {"an opaque picture", R"(<Image sprite="page_bg" anchor="fill"/>)", true},
+        {"plain colour", R"(<Image solid="true" anchor="fill"/>)", true},
+        {"turned, and large enough", R"(<Image sprite="page_bg" size="2000 2000" rotation="30"/>)", true},
+        {"faded", R"(<Image sprite="page_bg" anchor="fill" alpha=".99"/>)", false},
+        {"short of an edge", R"(<Image sprite="page_bg" anchor="fill" margin="0 0 0 2"/>)", false},
+        {"translucent colour", R"(<Image solid="true" color="#fffffffe" anchor="fill"/>)", false},
+        {"a picture with clear pixels", R"(<Image sprite="glow" size="2000 2000"/>)", false},
+    };
+    for (const auto& c : cases) {
+        TestEngine game({360, 640});
+        const Texture& title = *Sprites::Require("BG/Title")->texture;
+        Show(R"(<Image sprite="BG/Title" size="400"/>)");
+        game.Step();
+        game.GetDisplay().Draw();
+        ASSERT_TRUE(title.IsLoaded());
+
+        Templates::InstantiateText(c.cover, Scene::Root()->Child(0));
+        game.Step();
+        game.GetDisplay().Draw();
+        EXPECT_EQ(game.GetDisplay().DrawCalls(), c.hides ? 1 : 2) << c.why;
+        EXPECT_EQ(title.IsLoaded(), !c.hides) << c.why << ": what it hides goes at once, as in a new scene";
+    }
+}
+
 TEST(Drawing, APictureOfItsOwnGoesSoonAfterItIsLastDrawnAndAnAtlasPageLater) {
     TestEngine game({360, 640});
     const Texture& title = *Sprites::Require("BG/Title")->texture;

@@ -11,6 +11,7 @@
 #include "engine/audio/Voice.h"
 #include "engine/core/Screen.h"
 #include "engine/input/WindowEvents.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/LabelAtlas.h"
 
@@ -173,6 +174,9 @@ void Display::Render() {
     for (const DrawList::Batch& batch : batches) {
         if (batch.material.texture) batch.material.texture->Touch();
     }
+    // A screen that comes to cover what was shown is, for the pictures, as a new scene.
+    if (painter_.Covers() && !covered_) Sprites::ReleaseUnused();
+    covered_ = painter_.Covers();
     Texture::ReleaseStale();
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);

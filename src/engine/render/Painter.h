@@ -14,6 +14,9 @@ struct Paint {
     Color color;
     Blend blend = Blend::Normal;
     bool grey = false;
+    // The picture has no clear or translucent pixels, so that, unfaded over the whole window, it hides what lies under
+    // it.
+    bool opaque = false;
 };
 
 struct Corner {
