@@ -586,12 +586,15 @@ void Texture::ReleaseStale() {
     if (std::exchange(sceneChanged, false))
         ReleaseIf([](const Texture& texture) { return texture.lastFrame_ != frame; });
     ++frame;
-    if (Time::RealNow() - lastSweep < kSweepSeconds) return;
-    lastSweep = Time::RealNow();
-    ReleaseUsedBefore(Time::RealNow() - kStaleSeconds);
-    ReleaseIf([](const Texture& texture) {
-        return texture.single_ && texture.LastUse() < Time::RealNow() - kSingleIdleSeconds;
-    });
+    if (Time::RealNow() - lastSweep >= kSweepSeconds) {
+        lastSweep = Time::RealNow();
+        ReleaseUsedBefore(Time::RealNow() - kStaleSeconds);
+        ReleaseIf([](const Texture& texture) {
+            return texture.single_ && texture.LastUse() < Time::RealNow() - kSingleIdleSeconds;
+        });
+    }
+    // Before the frame's own work, so that the rasteriser has only the last frame's to finish.
+    FreeReleased();
 }
 
 }  // namespace vorak
