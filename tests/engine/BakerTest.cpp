@@ -58,6 +58,18 @@ TEST_F(Baker, PacksSpritesApartAndKeepsBordersAndJoints) {
     EXPECT_LT(PixelsOf(arm).Size().x, 10);
 }
 
+TEST_F(Baker, MarksAPictureWithoutClearOrTranslucentPixelsAsOpaque) {
+    Draw("1_Atlas/A/full.svg", "", kGoldBar);
+    Draw("1_Atlas/A/round.svg", "", R"svg(<circle cx="20" cy="10" r="10" fill="url(#gold)"/>)svg");
+    Draw("1_Atlas/A/veiled.svg", "", R"svg(<rect width="40" height="20" fill="url(#gold)" opacity=".9"/>)svg");
+    ASSERT_TRUE(Bake());
+
+    const Json atlas = Sprites("1_Atlas/A");
+    EXPECT_EQ(atlas.at("full").value("opaque", false), true);
+    EXPECT_EQ(atlas.at("round").value("opaque", false), false);
+    EXPECT_EQ(atlas.at("veiled").value("opaque", false), false);
+}
+
 TEST_F(Baker, RedoesWhatAnIncludeChangedAndDropsWhatIsGone) {
     Draw("0_Motif/bar.svg", "", kGoldBar);
     Draw("2_Texture/BG/hall.svg", "", R"(<include href="0_Motif/bar.svg"/>)");

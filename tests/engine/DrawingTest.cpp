@@ -165,6 +165,50 @@ TEST(Drawing, ANewSceneLetsGoOfThePicturesOfTheLastThatItDoesNotShow) {
     EXPECT_TRUE(button.IsLoaded());
 }
 
+TEST(Drawing, AnOpaquePictureOverTheWholeWindowHidesWhatLiesUnderIt) {
+    const struct {
+        const char* why;
+        const char* cover;
+        bool hides;
+        bool letsGo;
+    } cases[] = {
+        {"an opaque picture", R"(<Image sprite="page_bg" anchor="fill"/>)", true, true},
+        {"turned, and large enough", R"(<Image sprite="page_bg" size="2000 2000" rotation="30"/>)", true, true},
+        {"plain colour, which has no picture to load", R"(<Image solid="true" anchor="fill"/>)", true, false},
+        {"faded", R"(<Image sprite="page_bg" anchor="fill" alpha=".99"/>)", false, false},
+        {"short of an edge", R"(<Image sprite="page_bg" anchor="fill" margin="0 0 0 2"/>)", false, false},
+        {"translucent colour", R"(<Image solid="true" color="#fffffffe" anchor="fill"/>)", false, false},
+        {"a picture with clear pixels", R"(<Image sprite="glow" size="2000 2000"/>)", false, false},
+    };
+    for (const auto& c : cases) {
+        TestEngine game({360, 640});
+        const Texture& title = *Sprites::Require("BG/Title")->texture;
+        Show(R"(<Image sprite="BG/Title" size="400"/>)");
+        game.Step();
+        game.GetDisplay().Draw();
+        ASSERT_TRUE(title.IsLoaded());
+
+        Templates::InstantiateText(c.cover, Scene::Root()->Child(0));
+        game.Step();
+        game.GetDisplay().Draw();
+        EXPECT_EQ(game.GetDisplay().DrawCalls(), c.hides ? 1 : 2) << c.why;
+        EXPECT_EQ(title.IsLoaded(), !c.letsGo) << c.why << ": what it hides makes room for what it loads";
+    }
+}
+
+TEST(Drawing, ACoverThatSlidesInKeepsWhatItHidesForWhenItSlidesAway) {
+    TestEngine game({360, 640});
+    const Texture& title = *Sprites::Require("BG/Title")->texture;
+    Show(R"(<Image sprite="BG/Title" size="400"/><Image name="Cover" sprite="page_bg" anchor="fill" x="360"/>)");
+    game.Step();
+    game.GetDisplay().Draw();
+    game.Shown("Cover")->SetLocalPosition({});
+    game.Step();
+    game.GetDisplay().Draw();
+    EXPECT_EQ(game.GetDisplay().DrawCalls(), 1);
+    EXPECT_TRUE(title.IsLoaded());
+}
+
 TEST(Drawing, APictureOfItsOwnGoesSoonAfterItIsLastDrawnAndAnAtlasPageLater) {
     TestEngine game({360, 640});
     const Texture& title = *Sprites::Require("BG/Title")->texture;

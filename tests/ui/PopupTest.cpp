@@ -1,4 +1,6 @@
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "support/ui/TestUi.h"
 #include "ui/SceneLoadManager.h"
 #include "ui/TutorialSteps.h"
@@ -146,6 +148,22 @@ TEST(SceneChange, ALaterChangeTakesOverAndAPopupOpenedMeanwhileLives) {
     ASSERT_TRUE(ui.RunUntil([] { return SceneLoadManager::isLoadScene; }));
     EXPECT_EQ(Scene::Name(), "Lobby");
     EXPECT_EQ(ui.TextOf("PopupCheck/lb_desc"), "new");
+}
+
+TEST(SceneChange, TheCoversPicturesGoOnceItHasLifted) {
+    TestUi ui;
+    ui.DrawEveryFrame();
+    const Texture& cover = *Sprites::Require("page_bg")->texture;
+    const Texture& scene = *Sprites::Require("BG/Title")->texture;
+    Templates::Define("Scene/Play", R"(<Image sprite="BG/Title" anchor="fill" fit="cover"/>)");
+    SceneLoadManager::Instance().LoadScene(SceneType::Play);
+    ui.Run(0.5f);
+    EXPECT_TRUE(cover.IsLoaded());
+    EXPECT_FALSE(scene.IsLoaded()) << "hidden under the cover";
+
+    ASSERT_TRUE(ui.RunUntil([] { return SceneLoadManager::isLoadScene; }));
+    ui.Step();
+    EXPECT_FALSE(cover.IsLoaded());
 }
 
 TEST(SceneChange, NoOtherPopupCanCutItShort) {

@@ -47,6 +47,10 @@ Box Bitmap::InkBox() const {
     return {left, top, std::min(right, width_) - left, std::min(bottom, height_) - top};
 }
 
+bool Bitmap::IsOpaque() const {
+    return !pixels_.empty() && std::ranges::all_of(pixels_, [](const Pixel& pixel) { return pixel.a == 255; });
+}
+
 Bitmap Bitmap::Cropped(const Box& box) const {
     Bitmap cropped(box.width, box.height);
     for (int y = 0; y < box.height; ++y) {

@@ -34,6 +34,8 @@ public:
 
     // The box around everything visible, with a clear margin of one pixel where there is room. Never empty.
     Box InkBox() const;
+    // Whether every pixel is fully opaque, so that the picture hides whatever lies under it.
+    bool IsOpaque() const;
     Bitmap Cropped(const Box& box) const;
     // Gives clear pixels the colour of their visible neighbours, so that filtering leaves no dark fringe.
     void Bleed();

@@ -87,6 +87,7 @@ Json Describe(const Tile& tile) {
                {"size", {tile.to.x - tile.from.x, tile.to.y - tile.from.y}}};
     if (!tile.part) {
         if (!tile.picture->slice.empty()) entry["border"] = tile.picture->slice;
+        if (tile.bitmap.IsOpaque()) entry["opaque"] = true;
         return entry;
     }
     const auto fromFeet = [size = tile.picture->size](Point p) { return Json{p.x - size.x / 2, size.y - p.y}; };

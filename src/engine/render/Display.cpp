@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 
 #include <malloc.h>
+#include <algorithm>
 #include <charconv>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "engine/audio/Voice.h"
 #include "engine/core/Screen.h"
 #include "engine/input/WindowEvents.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/LabelAtlas.h"
 
@@ -173,6 +175,14 @@ void Display::Render() {
     for (const DrawList::Batch& batch : batches) {
         if (batch.material.texture) batch.material.texture->Touch();
     }
+    // A screen that comes to cover what was shown, with pictures of its own to load, is for the pictures as a new
+    // scene: those that it does not draw make room first. One that slid in over some frames, such as the cover between
+    // waves, has loaded its pictures already, and what it hides stays for when it slides away.
+    const bool loads = std::ranges::any_of(batches, [](const DrawList::Batch& batch) {
+        return batch.material.texture && batch.material.texture->HasColours() && !batch.material.texture->IsLoaded();
+    });
+    if (painter_.Covers() && !covered_ && loads) Sprites::ReleaseUnused();
+    covered_ = painter_.Covers();
     Texture::ReleaseStale();
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);

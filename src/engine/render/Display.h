@@ -61,6 +61,8 @@ private:
     // The vertices of a grey batch, moved onto its grey twin.
     std::vector<DrawList::Vertex> greyVertices_;
     int drawCalls_ = 0;
+    // The last frame drawn hid what lay under a screen that covers the window.
+    bool covered_ = false;
 };
 
 }  // namespace vorak

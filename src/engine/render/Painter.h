@@ -17,6 +17,9 @@ struct Paint {
     // For a rectangle whose pixels are clear this far in from its edges, in the node's units: what lies only there is
     // not hidden by it, so that shapes drawn after it may be drawn before it.
     float clearEdge = 0;
+    // The picture has no clear or translucent pixels, so that, unfaded over the whole window, it hides what lies under
+    // it.
+    bool opaque = false;
 };
 
 struct Corner {

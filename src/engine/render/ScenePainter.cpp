@@ -67,6 +67,25 @@ void TellSize(Texture& texture, std::span<const Corner> picture, std::span<const
     }
 }
 
+// Whether the convex shape, in window pixels, holds the whole window.
+bool CoversWindow(std::span<const Corner> shape, Vec2 window) {
+    constexpr float kSlack = 0.01f;
+    const std::array<Vec2, 4> corners{Vec2{0, 0}, Vec2{window.x, 0}, window, Vec2{0, window.y}};
+    float turn = 0;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const Vec2 from = shape[i].position, side = shape[(i + 1) % shape.size()].position - from;
+        for (const Vec2 corner : corners) {
+            const Vec2 to = corner - from;
+            const float cross = side.x * to.y - side.y * to.x;
+            // Every corner lies on the same side of every edge as the shape's inside, whichever way it turns.
+            if (std::abs(cross) <= kSlack * side.Length()) continue;
+            if (turn == 0) turn = cross;
+            if (cross * turn < 0) return false;
+        }
+    }
+    return shape.size() >= 3 && turn != 0;
+}
+
 Color Desaturated(Color color) {
     const float light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     return {light, light, light, color.a};
@@ -85,6 +104,7 @@ const DrawList& ScenePainter::PaintScene() {
 
 void ScenePainter::PaintLayers() {
     list_.Reset(Screen::PixelSize());
+    covers_ = false;
     for (const Node* layer : Scene::Layers()) PaintLayer(*layer);
 }
 
@@ -177,6 +197,14 @@ void ScenePainter::Polygon(Texture* texture, std::span<const Corner> corners, co
     const Rect seen = bounds.Intersection(clip_);
     if (seen.IsEmpty()) return;
     const Rect covered = paint.clearEdge > 0 ? Inked(corners, paint.clearEdge).Intersection(clip_) : seen;
+    const Vec2 window = Screen::PixelSize();
+    if (paint.opaque && paint.blend == Blend::Normal && color.a >= 1 && clip_.min.x <= 0 && clip_.min.y <= 0 &&
+        clip_.max.x >= window.x && clip_.max.y >= window.y &&
+        CoversWindow(std::span(shape.corners).first(shape.count), window)) {
+        // Nothing drawn so far would show.
+        covers_ |= !list_.Batches().empty();
+        list_.Reset(window);
+    }
     if (texture && texture->HasColours()) TellSize(*texture, corners, std::span(shape.corners).first(shape.count));
     for (const int axis : {0, 1}) {
         if (bounds.min[axis] < seen.min[axis]) shape = Cut(shape, axis, seen.min[axis], 1);

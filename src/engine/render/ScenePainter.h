@@ -12,6 +12,8 @@ class ScenePainter final : private Painter {
 public:
     // Valid until the next call.
     const DrawList& PaintScene();
+    // Whether the last scene painted left out what an opaque picture over the whole window hid.
+    bool Covers() const { return covers_; }
 
 private:
     // What a node passes on to its children.
@@ -30,6 +32,7 @@ private:
     Rect Inked(std::span<const Corner> corners, float clearEdge) const;
 
     DrawList list_;
+    bool covers_ = false;
     Color tint_;
     bool grey_ = false;
 };

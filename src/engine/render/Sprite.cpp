@@ -67,7 +67,8 @@ bool LoadIndex(const fs::path& file, std::string_view folder, bool isAtlas) {
                       ReadVec2(entry.at("size")),
                       {border[0], border[1], border[2], border[3]},
                       &library.textures.at(firstPage + page),
-                      {{from.x / pageSize.x, to.y / pageSize.y}, {to.x / pageSize.x, from.y / pageSize.y}}};
+                      {{from.x / pageSize.x, to.y / pageSize.y}, {to.x / pageSize.x, from.y / pageSize.y}},
+                      entry.value("opaque", false)};
     };
     for (const auto& [key, description] : index.at("sprites").items()) {
         const std::string name = fmt::format("{}/{}", folder, key);

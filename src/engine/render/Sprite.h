@@ -21,6 +21,8 @@ struct Sprite {
     Texture* texture = nullptr;
     // Texture coordinates: `min` at the picture's lower left corner, `max` at its upper right.
     Rect uv;
+    // Every pixel of it is fully opaque.
+    bool opaque = false;
 };
 
 // One group of a picture that was baked in parts. Positions are canvas units from the middle of the picture's bottom

@@ -47,6 +47,11 @@ double lastSweep = 0;
 // Counts the frames drawn. Once the scene changed, the pictures that the next frame does not draw belong to the last.
 std::uint64_t frame = 0;
 bool sceneChanged = false;
+// Textures went since the rasteriser was last made to give back their memory.
+bool released = false;
+// The software rasteriser frees a texture that went only once each of its batches of work that drew it has been taken
+// for new work, and it takes a batch anew only while its others are busy. Handed this many at once, it takes them all.
+constexpr int kBatchesToCycle = 8;
 
 void ReleaseIf(const std::function<bool(const Texture&)>& isUnused) {
     for (Texture* texture : std::set(resident)) {
@@ -127,6 +132,8 @@ struct GlCalls {
     decltype(&glTexParameteriv) texParameteriv = nullptr;
     decltype(&glTexParameterf) texParameterf = nullptr;
     PFNGLGENERATEMIPMAPPROC generateMipmap = nullptr;
+    decltype(&glFlush) flush = nullptr;
+    decltype(&glFinish) finish = nullptr;
     // Whether a texture of one channel can be read as white of that opacity.
     bool oneByteMasks = false;
 };
@@ -144,11 +151,27 @@ GlCalls FindGlCalls() {
     const bool all = find(found.getIntegerv, "glGetIntegerv") && find(found.pixelStorei, "glPixelStorei") &&
                      find(found.texImage2D, "glTexImage2D") && find(found.texSubImage2D, "glTexSubImage2D") &&
                      find(found.texParameteri, "glTexParameteri") && find(found.texParameteriv, "glTexParameteriv") &&
-                     find(found.texParameterf, "glTexParameterf") && find(found.generateMipmap, "glGenerateMipmap");
+                     find(found.texParameterf, "glTexParameterf") && find(found.generateMipmap, "glGenerateMipmap") &&
+                     find(found.flush, "glFlush") && find(found.finish, "glFinish");
     if (!all) return {};
     found.oneByteMasks =
         SDL_GL_ExtensionSupported("GL_ARB_texture_rg") && SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle");
     return found;
+}
+
+// Gives back the memory of the textures that went, so that a picture about to be loaded takes their room instead of
+// adding to it.
+void FreeReleased() {
+    if (!std::exchange(released, false) || !gl.finish) return;
+    for (int batch = 0; batch < kBatchesToCycle; ++batch) {
+        // A clear point changes no pixel.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+        SDL_RenderDrawPoint(renderer, 0, 0);
+        SDL_RenderFlush(renderer);
+        gl.flush();
+    }
+    gl.finish();
 }
 
 // Binds the texture to GL_TEXTURE_2D for the calls of `use`. False when it cannot be bound so.
@@ -395,9 +418,11 @@ SDL_Texture* Texture::Use(bool grey) {
     if (grey && grey_ && greyArea_.Union(greyWanted_) != greyArea_) {
         // A part that the twin leaves out is drawn grey.
         SDL_DestroyTexture(std::exchange(grey_, nullptr));
+        released = true;
     }
     SDL_Texture*& texture = grey ? grey_ : plain_;
     if (texture || broken_ || !renderer) return texture;
+    FreeReleased();
     if (HasColours()) {
         texture = Load(grey);
     } else {
@@ -537,6 +562,7 @@ void Texture::Release() {
     for (SDL_Texture** texture : {&plain_, &grey_}) {
         if (*texture) SDL_DestroyTexture(std::exchange(*texture, nullptr));
     }
+    released = true;
     resident.erase(this);
 }
 
@@ -560,12 +586,15 @@ void Texture::ReleaseStale() {
     if (std::exchange(sceneChanged, false))
         ReleaseIf([](const Texture& texture) { return texture.lastFrame_ != frame; });
     ++frame;
-    if (Time::RealNow() - lastSweep < kSweepSeconds) return;
-    lastSweep = Time::RealNow();
-    ReleaseUsedBefore(Time::RealNow() - kStaleSeconds);
-    ReleaseIf([](const Texture& texture) {
-        return texture.single_ && texture.LastUse() < Time::RealNow() - kSingleIdleSeconds;
-    });
+    if (Time::RealNow() - lastSweep >= kSweepSeconds) {
+        lastSweep = Time::RealNow();
+        ReleaseUsedBefore(Time::RealNow() - kStaleSeconds);
+        ReleaseIf([](const Texture& texture) {
+            return texture.single_ && texture.LastUse() < Time::RealNow() - kSingleIdleSeconds;
+        });
+    }
+    // Before the frame's own work, so that the rasteriser has only the last frame's to finish.
+    FreeReleased();
 }
 
 }  // namespace vorak

@@ -104,7 +104,8 @@ public:
     // Of the pictures that were not drawn for a moment, and, once the next frame is drawn, of those that it did not
     // draw: for when the scene changes.
     static void ReleaseUnused();
-    // Of those that were not drawn for long, and those that the scene before left; before each frame is drawn.
+    // Of those that were not drawn for long, and those that the scene before left; before each frame is drawn, which
+    // then has the room that they took.
     static void ReleaseStale();
 
 private:

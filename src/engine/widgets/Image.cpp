@@ -102,7 +102,7 @@ void Image::SetNativeSize() {
 }
 
 void Image::Draw(Painter& painter) {
-    static const Sprite kPlain{.size = {1, 1}};
+    static const Sprite kPlain{.size = {1, 1}, .opaque = true};
     const Button* button = GetNode()->traits.button;
     const Sprite* sprite = button && button->StateSprite() ? button->StateSprite() : sprite_;
     if (!sprite && solid_) sprite = &kPlain;
@@ -114,7 +114,9 @@ void Image::Draw(Painter& painter) {
     const Rect shown = Filled(mapping.area.Intersection(box));
     if (shown.IsEmpty()) return;
     if (!IsSliced(*sprite)) {
-        painter.Fill(sprite->texture, shown, {mapping.UvAt(shown.min), mapping.UvAt(shown.max)}, paint_);
+        Paint paint = paint_;
+        paint.opaque = sprite->opaque;
+        painter.Fill(sprite->texture, shown, {mapping.UvAt(shown.min), mapping.UvAt(shown.max)}, paint);
     } else if (painter.Sees(shown)) {
         // A sliced bar gets shorter and keeps its caps.
         DrawSliced(painter, *sprite, shown, paint_);

@@ -1,6 +1,7 @@
 #include "ui/popups/PopupSceneTransition.h"
 
 #include "engine/motion/Tween.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Canvas.h"
 #include "engine/templates/Attributes.h"
 #include "engine/templates/Templates.h"
@@ -45,6 +46,9 @@ Routine PopupSceneTransition::TransitionStart() {
 
     SceneLoadManager::isLoadScene = true;
     Hide();
+    // The first frames of the new scene drew this cover too, so what it alone showed was kept; the scene's pictures
+    // stay, and the cover's go once a frame without it is drawn.
+    Sprites::ReleaseUnused();
 }
 
 }  // namespace vorak
