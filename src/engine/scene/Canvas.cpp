@@ -57,6 +57,7 @@ void FadeGroup::OnAttach() {
 
 void FadeGroup::Configure(const Attributes& attributes) {
     alpha = attributes.GetFloat("alpha", alpha);
+    tint = attributes.GetColor("tint", tint);
     interactive = attributes.GetBool("interactive", interactive);
 }
 
