@@ -21,6 +21,17 @@ void Check(std::span<const int> ids, std::string_view column) {
     for (const int id : ids) Check<Target>(id, column);
 }
 
+// A list cell left empty names nothing that could be checked, and ends the check; "[]" passes.
+void RequireList(const IntList& ids, std::string_view column, int key) {
+    if (ids.IsAbsent()) throw TableError(fmt::format("{} of row {} holds no list", column, key));
+}
+
+template <class Target>
+void Check(const IntList& ids, std::string_view column, int key) {
+    RequireList(ids, column, key);
+    Check<Target>(std::span<const int>(ids), column);
+}
+
 template <class Target>
 void Check(const IntGrid& grid, std::string_view column) {
     for (int row = 0; row < grid.Rows(); ++row) Check<Target>(grid.At(row, 0), column);
@@ -32,7 +43,13 @@ void CheckBox(int gachaId, std::string_view column) {
 
 template <class Source, class Target, class Field>
 void CheckColumn(Field Source::Data::* field, std::string_view column) {
-    for (const auto& [key, row] : Source::data) Check<Target>(row.*field, column);
+    for (const auto& [key, row] : Source::data) {
+        if constexpr (std::is_same_v<Field, IntList>) {
+            Check<Target>(row.*field, column, key);
+        } else {
+            Check<Target>(row.*field, column);
+        }
+    }
 }
 
 template <class Source>
@@ -47,17 +64,17 @@ void CheckBoxes(std::string_view column = "gachaId") {
 void CsvManager::CheckCSVIntegrity() {
     for (const auto& [id, row] : CharacterCsv::data) {
         Check<CharacterStatCsv>(row.statId, "CharacterCsv - weightValueId");
-        Check<PlayerSkillCsv>(row.skillId, "CharacterCsv - skillPlayerId");
+        Check<PlayerSkillCsv>(row.skillId, "CharacterCsv - skillPlayerId", id);
     }
     for (const auto& [id, row] : MonsterCsv::data) {
         Check<MonsterPatternCsv>(row.patternId, "MonsterCsv - PatternID");
-        Check<MonsterSkillCsv>(row.startSkillCondition, "MonsterCsv - startSkillCondition");
+        Check<MonsterSkillCsv>(row.startSkillCondition, "MonsterCsv - startSkillCondition", id);
     }
     CheckColumn<MonsterPatternCsv, MonsterSkillCsv>(&csv::MonsterPattern::pattern, "MonsterPatternCsv - pattern");
     CheckColumn<MonsterSetCsv, MonsterCsv>(&csv::MonsterSet::monsterSet, "MonsterSetScv - monsterSet");
     for (const auto& [id, row] : RegionCsv::data) {
         Check<RegionRewardCsv>(row.regionType, "RegionCsv - RegionRewardCSV에 값이 없음");
-        Check<WaveSetCsv>(row.wave, "RegionCsv - wave");
+        Check<WaveSetCsv>(row.wave, "RegionCsv - wave", id);
     }
     CheckColumn<RewardGachaCsv, RewardPieceCsv>(&csv::RewardGacha::gachaValue,
                                                 "RewardGachaCsv - gachaValue 0번(ID) index");
@@ -79,6 +96,7 @@ void CsvManager::CheckCSVIntegrity() {
     CheckBoxes<PvPRankCsv>("reward");
     CheckColumn<AICsv, CharacterCsv>(&csv::AI::characters, "AICsv - character");
     for (const auto& [id, row] : RegionRewardCsv::data) {
+        RequireList(row.rewardId, "RegionRewardCsv - rewardId", id);
         for (const int box : row.rewardId) CheckBox(box, "RegionRewardCsv - rewardId");
     }
     CheckBoxes<EventRubyConsumeCsv>();
@@ -91,7 +109,7 @@ void CsvManager::CheckCSVIntegrity() {
     CheckBoxes<TowerRewardCsv>();
     CheckBoxes<QuestCsv>();
     for (const auto& [id, row] : CaveCsv::data) {
-        Check<CharacterCsv>(row.characters, "CaveCsv - character");
+        Check<CharacterCsv>(row.characters, "CaveCsv - character", id);
         Check<RegionCsv>(row.regionId, "CaveCsv - regionId");
         CheckBox(row.gachaId, "CaveCsv - gachaId");
     }

@@ -23,7 +23,7 @@ template <class Cell>
 void MixCell(std::size_t& hash, const Cell& cell) {
     if constexpr (std::is_same_v<Cell, IntGrid>) {
         for (int row = 0; row < cell.Rows(); ++row) MixCell(hash, cell.Row(row));
-    } else if constexpr (std::is_same_v<Cell, std::vector<int>>) {
+    } else if constexpr (std::is_base_of_v<std::vector<int>, Cell>) {
         Mix(hash, cell.size());
         for (const int item : cell) MixCell(hash, item);
     } else {

@@ -1,4 +1,5 @@
 #include "support/foundation/FatalReports.h"
+#include "support/tables/TestTables.h"
 #include "tables/Tables.h"
 
 namespace vorak {
@@ -48,6 +49,42 @@ TEST(Integrity, StopsAtARowThatCannotBeChecked) {
     EXPECT_THROW(CsvManager::CheckCSVIntegrity(), TableError);
     SeasonPassCsv::SetRows({{1, {{0}}}});
     EXPECT_THROW(CsvManager::CheckCSVIntegrity(), std::out_of_range);
+}
+
+// A list cell left empty reads as an empty list, but unlike "[]" it cannot be checked and ends the check at its row.
+TEST(Integrity, StopsAtAListCellLeftEmpty) {
+    FatalReports reports;
+    CharacterStatCsv::SetRows({{.id = 1}});
+    PlayerSkillCsv::SetRows({{.id = 2}});
+    for (const char* cell : {"[2]", "[]"}) {
+        LoadTable<CharacterCsv>(fmt::format("id;statId;skillId\nint;int;int[]\n1;1;{}", cell));
+        EXPECT_NO_THROW(CsvManager::CheckCSVIntegrity()) << cell;
+    }
+    LoadTable<CharacterCsv>("id;statId;skillId\nint;int;int[]\n1;1;");
+    EXPECT_THAT(CharacterCsv::At(1).skillId, testing::IsEmpty());
+    EXPECT_THROW(CsvManager::CheckCSVIntegrity(), TableError);
+    CharacterCsv::SetRows({});
+
+    // Every other list column that names rows.
+    const std::function<void()> cases[] = {
+        [] { MonsterCsv::SetRows({{.monsterId = 1, .startSkillCondition = IntList::Absent()}}); },
+        [] { MonsterSetCsv::SetRows({{1, IntList::Absent()}}); },
+        [] { RegionCsv::SetRows({{.id = 1, .wave = IntList::Absent()}}); },
+        [] { AICsv::data[1].characters = IntList::Absent(); },
+        [] { RegionRewardCsv::SetRows({{1, IntList::Absent()}}); },
+        [] { CaveCsv::SetRows({{1, IntList::Absent()}}); },
+    };
+    for (const auto& setAbsentList : cases) {
+        setAbsentList();
+        EXPECT_THROW(CsvManager::CheckCSVIntegrity(), TableError);
+        MonsterCsv::SetRows({});
+        MonsterSetCsv::SetRows({});
+        RegionCsv::SetRows({});
+        AICsv::data.clear();
+        RegionRewardCsv::SetRows({});
+        CaveCsv::SetRows({});
+    }
+    reports.Take();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace csv {
 
 struct Cave {
     int id{};
-    std::vector<int> characters;
+    IntList characters;
     int regionId{};
     int gachaId{};
 };

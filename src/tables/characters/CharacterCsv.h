@@ -11,7 +11,7 @@ struct Character {
     int grade{};
     std::string name;  // a working name, never shown
     int statId{};
-    std::vector<int> skillId;  // the cards that the character puts into the deck
+    IntList skillId;  // the cards that the character puts into the deck
     int maxLv{};
     int awakeningId{};  // 0 when the character cannot be awakened
     int prefabType{};

@@ -13,8 +13,8 @@ struct Monster {
     float def{};
     std::string resName;
     int patternId{};
-    std::vector<int> startSkillCondition;  // monster skills used on entering the battle
-    int monsterSize{};                     // 1 to 3
+    IntList startSkillCondition;  // monster skills used on entering the battle
+    int monsterSize{};            // 1 to 3
 };
 
 }  // namespace csv

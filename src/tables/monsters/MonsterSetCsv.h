@@ -8,7 +8,7 @@ namespace csv {
 
 struct MonsterSet {
     int id{};
-    std::vector<int> monsterSet;
+    IntList monsterSet;
 };
 
 }  // namespace csv

@@ -8,7 +8,7 @@ namespace csv {
 
 struct AI {
     int id{};
-    std::vector<int> characters;
+    IntList characters;
     int aiType{};
     std::string deckName;
     int minLevel{};  // computed while loading: the sum of the characters' first levels

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "foundation/IntGrid.h"
+#include "tables/reader/IntList.h"
 
 namespace vorak::csv {
 
 // Where a cell's value goes.
-using Field = std::variant<int*, float*, bool*, std::string*, std::vector<int>*, IntGrid*>;
+using Field = std::variant<int*, float*, bool*, std::string*, std::vector<int>*, IntList*, IntGrid*>;
 
 namespace detail {
 

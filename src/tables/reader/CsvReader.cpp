@@ -44,7 +44,12 @@ bool Convert(std::string_view type, std::string_view cell, const csv::Field& fie
     } else if (type == "bool") {
         Store(field, Require(Strings::ParseBool(cell), type));
     } else if (type == "int[]") {
-        Store(field, SubUtil::GetIntOneArrayStr(cell).value_or(std::vector<int>()));
+        auto list = SubUtil::GetIntOneArrayStr(cell);
+        if (std::holds_alternative<IntList*>(field)) {
+            Store(field, list ? IntList(std::move(*list)) : IntList::Absent());
+        } else {
+            Store(field, std::move(list).value_or(std::vector<int>()));
+        }
     } else if (type == "int[,]") {
         Store(field, SubUtil::GetIntTwoArrayStr(cell));
     } else if (type == "int[x,3]") {

@@ -8,7 +8,7 @@ namespace csv {
 
 struct Condition {
     int id{};
-    std::vector<int> value;  // a plain number, or a piece to trigger followed by its value and count
+    IntList value;  // a plain number, or a piece to trigger followed by its value and count
     int stackType{};
     int type{};
     int resultType{};

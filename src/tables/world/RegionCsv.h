@@ -17,7 +17,7 @@ struct Region {
     int hardStageSkill{};
     int veryHardStageSkill{};
     int towerStageSkill{};
-    std::vector<int> wave;
+    IntList wave;
 };
 
 }  // namespace csv

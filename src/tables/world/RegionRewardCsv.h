@@ -8,7 +8,7 @@ namespace csv {
 
 struct RegionReward {
     int regionType{};
-    std::vector<int> rewardId;  // one box to a milestone; 0 for none
+    IntList rewardId;  // one box to a milestone; 0 for none
 };
 
 }  // namespace csv
