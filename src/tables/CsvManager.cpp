@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
+#include "platform/Signal.h"
 #include "tables/Tables.h"
 #include "tables/download/NetDownloadCsv.h"
 #include "tables/download/ZipManager.h"
@@ -147,11 +148,16 @@ std::optional<std::string> ReadDownloaded(const std::string& csvName) {
 }  // namespace
 
 void CsvManager::LoadCsv() {
+    Connection damaged;
     if (!BuildSetting::isUseLocalCsv) {
         if (!std::filesystem::exists(NetDownloadCsv::ArchivePath())) {
             ReportBadDownload(kArchiveMissing, "CsvFiles.zip File Not Found Error");
             return;
         }
+        // Whatever goes wrong from here on lies in the downloaded tables, which the next start must fetch afresh:
+        // a cell that does not convert or a broken reference ends in the error box just as a missing file does.
+        damaged =
+            SubUtil::errorReported.Connect([](const std::string&) { Preferences::SetInt(kVersionKey, kTableDamaged); });
         LoadDownloadCSV();
     }
     try {

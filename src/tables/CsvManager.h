@@ -24,6 +24,7 @@ public:
 
     // Fills every table and checks the references between them. The caller has reset the language table and loaded
     // kBuiltInLanguage. A failure that ends the load is a fatal report, and is then thrown on to end the caller's step.
+    // Any fatal report while downloaded tables load leaves kTableDamaged stored, so that the next start downloads.
     static void LoadCsv();
     // For a program that downloads nothing: resets the language table and loads everything from the built-in assets.
     static void LoadBuiltIn();

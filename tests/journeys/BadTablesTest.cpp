@@ -1,3 +1,5 @@
+#include "foundation/Strings.h"
+#include "foundation/SubUtil.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "support/app/Game.h"
@@ -30,6 +32,15 @@ std::string WronglyKeyed() {
     return Pack(entries);
 }
 
+// Every file deciphers, but one list of a hero's cards holds no numbers.
+std::string Unparsable() {
+    auto entries = TableArchive::Entries(CsvManager::BuiltInFolder());
+    const std::string heroes = Files::Read(CsvManager::BuiltInFolder() / "character.csv").value();
+    std::ranges::find(entries, "character.csv", &Zip::Entry::name)->contents =
+        SubUtil::EncryptToBase64(Strings::Replace(heroes, "[1010,1011,1012]", "[1010,x]"));
+    return Pack(entries);
+}
+
 std::string Escaping() {
     auto entries = TableArchive::Entries(CsvManager::BuiltInFolder());
     entries.push_back({"../escaped", "x"});
@@ -47,6 +58,8 @@ void QuitThroughErrorBox(Game& game, const std::string& message, const std::stri
     game.TakeErrors();
 }
 
+// Each start downloads once, which it does only because the start before it left the tables damaged; the last start
+// shows the same of the last case.
 TEST(BadTables, ADamagedArchiveEndsInTheErrorBoxAndTheNextStartDownloadsAgain) {
     const struct {
         const char* fault;
@@ -54,6 +67,7 @@ TEST(BadTables, ADamagedArchiveEndsInTheErrorBoxAndTheNextStartDownloadsAgain) {
         const char* shown;
     } cases[] = {
         {"truncated", Truncated, "CsvFiles.zip Unpack Error"},
+        {"unparsable", Unparsable, "CSV 파싱 에러 : character"},
         {"wrongly-keyed", WronglyKeyed, "CSV File Decode Error : global"},
         {"escaping", Escaping, "CsvFiles.zip Unpack Error"},
     };
@@ -73,6 +87,7 @@ TEST(BadTables, ADamagedArchiveEndsInTheErrorBoxAndTheNextStartDownloadsAgain) {
 
     Game game(installation);
     game.SignUp("Wren7");
+    game.TapStart();
 }
 
 TEST(BadTables, AnArchiveOutOfReachIsTriedThriceAndThenAsOftenAsThePlayerAsks) {

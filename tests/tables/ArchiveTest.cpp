@@ -1,5 +1,6 @@
 // The way of the real tables from the packer, over HTTP, into their stores.
 #include "foundation/BuildSetting.h"
+#include "foundation/Strings.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -45,6 +46,16 @@ protected:
 
     static Entries::iterator Monsters(Entries& entries) {
         return std::ranges::find(entries, "monster.csv", &Zip::Entry::name);
+    }
+
+    // The real tables, with one text replaced in the table `name`.
+    static std::string PackedWithEdit(const std::string& name, std::string_view from, std::string_view to) {
+        const std::string text = Files::Read(CsvManager::BuiltInFolder() / (name + ".csv")).value();
+        EXPECT_NE(text.find(from), std::string::npos) << from;
+        return PackedWith([&](Entries& entries) {
+            std::ranges::find(entries, name + ".csv", &Zip::Entry::name)->contents =
+                SubUtil::EncryptToBase64(Strings::Replace(text, from, to));
+        });
     }
 
     static State Download() {
@@ -111,6 +122,10 @@ TEST_F(Archive, ADamagedOneEndsInTheErrorBoxAndTheNextStartRecovers) {
         {"not Base64", withMonsters("<html>"), "CSV File Decode Error : monster"},
         {"noise with valid padding", withMonsters(SubUtil::EncryptToBase64("\x93\xFF\n")),
          "CSV File Decode Error : monster"},
+        {"a cell that is no list", PackedWithEdit("character", "[1010,1011,1012]", "[1010,x]"),
+         "CSV 파싱 에러 : character"},
+        {"a broken reference", PackedWithEdit("character", "[1010,1011,1012]", "[1010,99999]"),
+         "테이블 에러 -> CharacterCsv - skillPlayerId : 99999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
