@@ -45,19 +45,47 @@ void Add(zip_t* archive, const Zip::Entry& entry, const std::string& password) {
     }
 }
 
-void CopyOut(zip_t* archive, zip_int64_t index, std::string_view name, const std::filesystem::path& target) {
+[[noreturn]] void FailTooLarge(std::string_view name, std::uintmax_t limit) {
+    Fail(name, fmt::format("unpacks to more than {} bytes", limit));
+}
+
+// The sizes that the entries declare, before anything is written.
+void CheckDeclaredSizes(zip_t* archive, std::string_view archiveName, std::uintmax_t limit) {
+    std::uintmax_t total = 0;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, index, 0, &stat) != 0) Fail(archiveName, zip_strerror(archive));
+        if ((stat.valid & ZIP_STAT_SIZE) == 0) continue;
+        if (stat.size > limit - total) FailTooLarge(archiveName, limit);
+        total += stat.size;
+    }
+}
+
+// Writes at most `budget` bytes, which it lessens by what it writes: an entry may hold more than it declares.
+void CopyOut(zip_t* archive, zip_int64_t index, std::string_view name, const std::filesystem::path& target,
+             std::uintmax_t& budget, std::uintmax_t limit) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
     if (!entry) Fail(name, zip_strerror(archive));
 
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     std::array<char, kBufferSize> buffer;
     zip_int64_t count = 0;
-    while (out && (count = zip_fread(entry.get(), buffer.data(), buffer.size())) > 0) out.write(buffer.data(), count);
+    bool tooLarge = false;
+    while (out && (count = zip_fread(entry.get(), buffer.data(), buffer.size())) > 0) {
+        if (static_cast<std::uintmax_t>(count) > budget) {
+            tooLarge = true;
+            break;
+        }
+        budget -= static_cast<std::uintmax_t>(count);
+        out.write(buffer.data(), count);
+    }
     out.close();
     if (count == 0 && out) return;
 
     std::error_code ignored;
     std::filesystem::remove(target, ignored);
+    if (tooLarge) FailTooLarge(name, limit);
     Fail(name, count < 0 ? zip_file_strerror(entry.get()) : "cannot be written");
 }
 
@@ -71,9 +99,11 @@ void Zip::Write(const std::filesystem::path& archive, const std::vector<Entry>& 
 }
 
 void Zip::Extract(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                  const std::string& password) {
+                  const std::string& password, std::uintmax_t limit) {
     const Archive zip = Open(archive, ZIP_RDONLY);
     if (!password.empty()) zip_set_default_password(zip.get(), password.c_str());
+    CheckDeclaredSizes(zip.get(), archive.string(), limit);
+    std::uintmax_t budget = limit;
     for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
         const char* name = zip_get_name(zip.get(), index, ZIP_FL_ENC_RAW);
         if (!name) Fail(archive.string(), zip_strerror(zip.get()));
@@ -83,7 +113,7 @@ void Zip::Extract(const std::filesystem::path& archive, const std::filesystem::p
         std::error_code error;
         std::filesystem::create_directories(target->parent_path(), error);
         if (error) Fail(name, error.message());
-        if (target->has_filename()) CopyOut(zip.get(), index, name, *target);
+        if (target->has_filename()) CopyOut(zip.get(), index, name, *target, budget, limit);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Zip.h"
 
+#include <cstring>
+
 #include "platform/Files.h"
 #include "support/platform/TempDataFolder.h"
 
@@ -41,6 +43,37 @@ TEST_F(ZipTest, LeavesNothingOfADamagedEntry) {
     EXPECT_THROW(Zip::Extract(archive, out), ZipError);
     EXPECT_TRUE(exists(out / "before"));
     EXPECT_FALSE(exists(out / "middle"));
+}
+
+// Makes each entry of `size` bytes declare `declared` instead, in its own header and in the archive's directory.
+void Misdeclare(const std::filesystem::path& archive, std::uint32_t size, std::uint32_t declared) {
+    std::string bytes = Files::Read(archive).value();
+    const auto patch = [&](std::string_view signature, std::size_t offset) {
+        for (auto at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 1)) {
+            std::uint32_t value = 0;
+            std::memcpy(&value, bytes.data() + at + offset, sizeof value);
+            if (value == size) std::memcpy(bytes.data() + at + offset, &declared, sizeof declared);
+        }
+    };
+    patch(std::string_view("PK\x03\x04", 4), 22);
+    patch(std::string_view("PK\x01\x02", 4), 24);
+    Files::Write(archive, bytes);
+}
+
+TEST_F(ZipTest, WritesNothingOfEntriesThatPassTheLimitTogether) {
+    const std::string large(5000, 'x');
+    Zip::Write(archive, {{"small", "1"}, {"large", large}});
+    EXPECT_THROW(Zip::Extract(archive, out, "", large.size()), ZipError);
+    EXPECT_FALSE(exists(out / "small"));
+    Zip::Extract(archive, out, "", large.size() + 1);
+    EXPECT_EQ(Files::Read(out / "large"), large);
+
+    // One that declares less than it holds is stopped where it passes the limit.
+    Misdeclare(archive, large.size(), 10);
+    const auto elsewhere = folder / "elsewhere";
+    EXPECT_THROW(Zip::Extract(archive, elsewhere, "", 1000), ZipError);
+    EXPECT_TRUE(exists(elsewhere / "small"));
+    EXPECT_FALSE(exists(elsewhere / "large"));
 }
 
 TEST_F(ZipTest, NeedsThePasswordItWasWrittenWith) {

@@ -24,6 +24,12 @@ using Entries = std::vector<Zip::Entry>;
 using State = NetDownloadCsv::State;
 
 constexpr int kVersion = 57;
+// Beyond what the tables can ever be, though it packs small.
+std::string Huge() {
+    std::string text;
+    text.resize(20'000'000, ' ');
+    return text;
+}
 
 class Archive : public testing::Test {
 protected:
@@ -126,6 +132,8 @@ TEST_F(Archive, ADamagedOneEndsInTheErrorBoxAndTheNextStartRecovers) {
          "CSV 파싱 에러 : character"},
         {"a broken reference", PackedWithEdit("character", "[1010,1011,1012]", "[1010,99999]"),
          "테이블 에러 -> CharacterCsv - skillPlayerId : 99999"},
+        {"an entry far too large", PackedWith([](Entries& entries) { entries.push_back({"huge.csv", Huge()}); }),
+         "CsvFiles.zip Unpack Error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -134,6 +142,7 @@ TEST_F(Archive, ADamagedOneEndsInTheErrorBoxAndTheNextStartRecovers) {
         EXPECT_THAT(Start().at(0), StartsWith(c.shown));
         EXPECT_EQ(SavedVersion(), CsvManager::kTableDamaged);
         EXPECT_FALSE(exists(freshData / "escaped"));
+        EXPECT_FALSE(exists(NetDownloadCsv::Path() / "huge.csv"));
 
         Publish(Packed());
         EXPECT_THAT(Start(), IsEmpty());

@@ -7,6 +7,7 @@
 #include "foundation/SubUtil.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "platform/Zip.h"
 
 namespace vorak {
@@ -20,7 +21,9 @@ bool ZipManager::UnZipFiles(const std::filesystem::path& zipFilePath,
     }
     bool unpacked = true;
     try {
-        Zip::Extract(zipFilePath, unZipTargetFolderPath, password);
+        // The tables come to a few hundred kilobytes, so an archive that unpacks to far more is damaged or hostile.
+        const int limit = Settings::GetInt("tables.unpackLimitBytes");
+        Zip::Extract(zipFilePath, unZipTargetFolderPath, password, static_cast<std::uintmax_t>(std::max(limit, 0)));
     } catch (const ZipError& error) {
         Log::Warning(fmt::format("Unpacking stopped at {}", error.what()));
         unpacked = false;

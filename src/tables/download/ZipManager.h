@@ -9,7 +9,9 @@ namespace vorak {
 
 class ZipManager {
 public:
-    // False when an entry is damaged, cannot be written or would land outside the folder; those before it stay.
+    // False when an entry is damaged, cannot be written or would land outside the folder; those before it stay. False
+    // too when the entries come to more than the setting "tables.unpackLimitBytes": nothing is written when they say
+    // so themselves, and none is written past that size.
     static bool UnZipFiles(const std::filesystem::path& zipFilePath, const std::filesystem::path& unZipTargetFolderPath,
                            const std::string& password, bool isDeleteZipFile);
 
