@@ -11,8 +11,12 @@
 #include "battle/units/PlayerUnit.h"
 #include "battle/units/StageSkillManager.h"
 #include "battle/units/views/UnitPanel.h"
+#include "foundation/BuildSetting.h"
 #include "foundation/SubUtil.h"
+#include "platform/Files.h"
 #include "support/app/BattleScene.h"
+#include "tables/download/NetDownloadCsv.h"
+#include "tables/download/TableArchive.h"
 #include "tables/text/LanguageCsv.h"
 #include "tables/world/RegionCsv.h"
 
@@ -226,12 +230,30 @@ TEST(BattleLook, AnIntentionShowsItsTwoFirstKindsAndItsHits) {
     }
 }
 
-TEST(BattleLook, TheWorkScenePlaysABanner) {
+TEST(BattleLook, TheWorkScenePlaysABannerWithTheTablesOfTheBuild) {
     BattleScene game;
     Scene::Load("Work");
     game.Tap("TestCall");
     game.Run(1);
     EXPECT_EQ(game.TextOf("tx_AwakenSkillDesc"), LanguageCsv::GetString("LEADER_SKILL_ACTIVE"));
+
+    // A build that downloads its tables shows the downloaded texts there too.
+    const std::string texts = Files::Read(CsvManager::BuiltInFolder() / "language.csv").value();
+    const auto line = texts.find("\nLEADER_SKILL_ACTIVE;") + 1;
+    std::string changed = texts.substr(0, line) + "LEADER_SKILL_ACTIVE";
+    for (int language = 0; language < 8; ++language) changed += ";Downloaded";
+    changed += texts.substr(texts.find('\n', line));
+    auto entries = TableArchive::Entries(CsvManager::BuiltInFolder());
+    std::ranges::find(entries, "language.csv", &Zip::Entry::name)->contents = SubUtil::EncryptToBase64(changed);
+    std::filesystem::create_directories(NetDownloadCsv::Path());
+    Zip::Write(NetDownloadCsv::ArchivePath(), entries);
+
+    BuildSetting::isUseLocalCsv = false;
+    Scene::Load("Work");
+    game.Tap("TestCall");
+    game.Run(1);
+    EXPECT_EQ(game.TextOf("tx_AwakenSkillDesc"), "Downloaded");
+    BuildSetting::isUseLocalCsv = true;
 }
 
 }  // namespace

@@ -15,8 +15,11 @@ void WorkSceneManager::Awake() {
 }
 
 void WorkSceneManager::Start() {
+    // The tables as the build takes them: downloaded ones where it downloads.
     LanguageCsv::GetLanguage();
-    CsvManager::LoadBuiltIn();
+    LanguageCsv::Reset();
+    LanguageCsv::SetData(CsvManager::kBuiltInLanguage);
+    CsvManager::LoadCsv();
 }
 
 void WorkSceneManager::TestCall() {
