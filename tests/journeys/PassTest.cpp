@@ -75,6 +75,9 @@ TEST(Pass, ATierIsSkippedForRubies) {
     Game game;
     game.EnterLobbyAs({.rubies = 70}, WithPass({.step = 11, .points = 40}));
     OpenPass(game);
+    // At the tier reached, though the first tier's reward still waits.
+    EXPECT_TRUE(Game::IsReachable(game.Shown("Tier11/Normal")));
+    EXPECT_FALSE(Game::IsReachable(game.Shown("Tier0/Normal")));
     game.Tap("PopupSeasonPass/Skip");
     LookAt(game, "PopupProductBuy", "pass-skip");
     game.Tap("PopupProductBuy/Buy");

@@ -88,7 +88,7 @@ void PopupSeasonPass::ListenToAnswers() {
     Listen(NetSeasonSkip::succeeded, [this] {
         RefreshSeasonPath(false);
         RefreshProgress_Anim();
-        MoveCurrentStep(false);
+        MoveCurrentStep();
     });
 }
 
@@ -214,19 +214,14 @@ void PopupSeasonPass::RefreshProgress_Anim() {
     gauge_->RefreshProgress_Anim(ShownSeason());
 }
 
-// On opening, to the earliest reward that waits to be taken, so that no claim sits out of sight above; else to the step
-// reached.
-void PopupSeasonPass::MoveCurrentStep(bool toWaitingReward) {
+void PopupSeasonPass::MoveStep(int step) {
     if (li_SeasonContent.empty()) return;
-    const SeasonData& season = ShownSeason();
-    int shown = season.step;
-    if (toWaitingReward) {
-        shown = std::min(shown, int{season.normalRewardStep});
-        if (season.isBuySeasonPath) shown = std::min(shown, int{season.premiumRewardStep});
-    }
     GetNode()->Arrange();
-    sc_Season->SetVerticalPosition(1 - static_cast<float>(std::max(shown, 0)) /
-                                           static_cast<float>(li_SeasonContent.size()));
+    sc_Season->SetVerticalPosition(1 - static_cast<float>(step) / static_cast<float>(li_SeasonContent.size()));
+}
+
+void PopupSeasonPass::MoveCurrentStep() {
+    MoveStep(ShownSeason().step);
 }
 
 void PopupSeasonPass::OnClick_SeasonPass() {

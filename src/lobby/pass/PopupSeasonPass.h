@@ -31,7 +31,8 @@ public:
     void RefreshSeasonPath(bool showCurrentType);
     void RefreshMission(bool isRefreshProgress);
     void RefreshProgress_Anim();
-    void MoveCurrentStep(bool toWaitingReward = true);
+    // To the tier reached.
+    void MoveCurrentStep();
 
     Type type = Type::SeasonPass;
 
@@ -50,6 +51,8 @@ private:
     void RefreshLastReward();
     void RefreshDailyReward();
     void RefreshHaveReward();
+    // Tier `step` at the top of the list.
+    void MoveStep(int step);
 
     void OnClick_SeasonPass();
     void OnClick_Mission();
