@@ -31,6 +31,7 @@ using enum TutorialStep;
 
 constexpr float popupWaitTime = 0.7f;
 constexpr float kOverHand = 150;
+constexpr float kUnderMonsters = -190;
 constexpr Vec2 kHandSize{668, 300};
 constexpr auto kTopRight = "top_right";
 constexpr auto kTopLeft = "top_left";
@@ -128,6 +129,8 @@ void Script::DrawBattle(TutorialStep step) const {
             SayUntilTouched(16, -25);
             return ui_.SetHole(battle->skillEffectUI->GetNode()->Require("AreaAttackPos"), Vec2{350, 540}, {0, 30});
         case ChangeTarget:
+            // Clear of both monsters, where the last step's words were.
+            Say(27, kUnderMonsters);
             ui_.SetHighLight(FirstEnemy().GetNode());
             return ui_.SetPinger(kTopRight, FirstEnemy().hitPoint);
         case UseSkill_7: return AskForCard(17, 1);
