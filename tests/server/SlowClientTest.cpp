@@ -41,17 +41,20 @@ protected:
         return recv(client.Descriptor(), bytes.data(), bytes.size(), MSG_DONTWAIT) <= 0;
     }
 
-    // All that arrives on it until the server closes it, or nothing more comes for a while.
+    // What arrives next; nothing when the server closes it or stays silent for a while.
+    static std::string ReadSome(const FrameClient& client) {
+        std::array<char, 4096> bytes{};
+        pollfd ready{.fd = client.Descriptor(), .events = POLLIN};
+        if (poll(&ready, 1, 3000) != 1) return "";
+        const ssize_t count = recv(client.Descriptor(), bytes.data(), bytes.size(), 0);
+        return {bytes.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0))};
+    }
+
+    // All that arrives on it until the server closes it, or stays silent for a while.
     static std::string ReadAll(const FrameClient& client) {
         std::string received;
-        std::array<char, 4096> bytes{};
-        for (;;) {
-            pollfd ready{.fd = client.Descriptor(), .events = POLLIN};
-            if (poll(&ready, 1, 3000) != 1) return received;
-            const ssize_t count = recv(client.Descriptor(), bytes.data(), bytes.size(), 0);
-            if (count <= 0) return received;
-            received.append(bytes.data(), static_cast<std::size_t>(count));
-        }
+        for (std::string more = ReadSome(client); !more.empty(); more = ReadSome(client)) received += more;
+        return received;
     }
 
     ServerProcess server;
@@ -117,6 +120,16 @@ TEST_F(SlowClients, APlayerKeepsItsConnectionForRequestsInPiecesOrInARow) {
     }
     EXPECT_EQ(count, 3u) << answers;
     EXPECT_TRUE(IsClosed(player, 0ms)) << "once it has idled for its time";
+}
+
+TEST_F(SlowClients, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnce) {
+    const FrameClient client(server.WebPort());
+    client.SendBytes(
+        "POST /version/100 HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\n");
+    EXPECT_EQ(ReadSome(client), "HTTP/1.1 100 Continue\r\n\r\n");
+    client.SendBytes("p=x");
+    EXPECT_THAT(ReadSome(client), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ constexpr auto kAcceptRetry = 100ms;
 constexpr int kMostAcceptsAtOnce = 64;
 constexpr int kNotFound = 404;
 constexpr int kLengthRequired = 411;
+constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view kHeadTooLong =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
@@ -94,18 +95,19 @@ enum class Arrival {
     TooLong,
 };
 
+// Whether `text` is `lower` in any case.
+bool IsInAnyCase(std::string_view text, std::string_view lower) {
+    return std::ranges::equal(text, lower,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 // The values of every header of that name, which must be in lower case.
 std::vector<std::string_view> HeaderValues(std::string_view head, std::string_view name) {
-    const auto sameLetter = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
     std::vector<std::string_view> values;
-    for (std::string_view line : Strings::SplitViews(head, '\n')) {
-        if (line.find(':') != name.size() || !std::ranges::equal(line.substr(0, name.size()), name, sameLetter)) {
-            continue;
+    for (const std::string_view line : Strings::SplitViews(head, '\n')) {
+        if (line.find(':') == name.size() && IsInAnyCase(line.substr(0, name.size()), name)) {
+            values.push_back(Strings::Trim(line.substr(name.size() + 1)));
         }
-        std::string_view value = line.substr(name.size() + 1);
-        const std::size_t first = value.find_first_not_of(" \t");
-        value = first == std::string_view::npos ? std::string_view() : value.substr(first);
-        values.push_back(value.substr(0, value.find_last_not_of(" \t\r") + 1));
     }
     return values;
 }
@@ -124,6 +126,23 @@ Arrival Inspect(std::string_view received) {
     const auto bodyLength = static_cast<std::size_t>(*length);
     if (bodyLength > kMaxBodyBytes) return Arrival::WholeAndLast;
     return received.size() >= headEnd + 4 + bodyLength ? Arrival::Whole : Arrival::Partial;
+}
+
+// Takes out a request's "Expect: 100-continue", once its head has arrived: the go-ahead is given here, since the
+// workers see only whole requests. False when there is none.
+bool TakeExpectation(std::string& received) {
+    const std::size_t headEnd = received.find("\r\n\r\n");
+    if (headEnd == std::string::npos) return false;
+    for (std::size_t line = received.find("\r\n") + 2; line <= headEnd;) {
+        const std::size_t end = received.find("\r\n", line);
+        const std::vector<std::string_view> values = HeaderValues({received.data() + line, end - line}, "expect");
+        if (values.size() == 1 && IsInAnyCase(values[0], "100-continue")) {
+            received.erase(line, end + 2 - line);
+            return true;
+        }
+        line = end + 2;
+    }
+    return false;
 }
 
 void NameOf(int socket, bool remote, std::string& ip, int& port) {
@@ -345,7 +364,12 @@ private:
     void Dispatch(std::map<int, std::unique_ptr<Connection>>::iterator entry) {
         Connection& connection = *entry->second;
         const Arrival arrival = Inspect(connection.received);
-        if (arrival == Arrival::Partial) return;
+        if (arrival == Arrival::Partial) {
+            if (TakeExpectation(connection.received)) {
+                (void)!send(connection.socket, kGoAhead.data(), kGoAhead.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            return;
+        }
         epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
         if (arrival == Arrival::TooLong) {
             (void)!send(connection.socket, kHeadTooLong.data(), kHeadTooLong.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
