@@ -83,6 +83,9 @@ struct Connection {
     std::string received;
     Clock::time_point deadline;
     int answered = 0;
+    // Its last answer is sent, and what the client still sends is thrown away until it closes or its time is up.
+    // Closed at once, the connection would be reset, which may destroy the answer before the client has read it.
+    bool isEnding = false;
 };
 
 // What the first request of a connection's bytes needs before it can be answered.
@@ -356,6 +359,7 @@ private:
             waiting_.erase(entry);
             return;
         }
+        if (connection.isEnding) return;
         if (connection.received.empty()) Expect(connection, now + deadlines_.request);
         connection.received.append(buffer.data(), static_cast<std::size_t>(count));
         Dispatch(entry);
@@ -370,12 +374,12 @@ private:
             }
             return;
         }
-        epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
         if (arrival == Arrival::TooLong) {
             (void)!send(connection.socket, kHeadTooLong.data(), kHeadTooLong.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-            waiting_.erase(entry);
-            return;
+            End(connection);
+            return Expect(connection, Clock::now() + deadlines_.request);
         }
+        epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
         // The pool takes only what can be copied.
         Connection* handed = entry->second.release();
         waiting_.erase(entry);
@@ -393,12 +397,19 @@ private:
             RequestStream stream(*connection, Clock::now() + deadlines_.request);
             answered = router_.Answer(stream, last, closed);
         }
-        if (!answered || closed || last || stopping_) return;
+        if (!answered || stopping_) return;
+        if (closed || last) End(*connection);
         {
             const std::scoped_lock lock(returnedMutex_);
             returned_.push_back(std::move(connection));
         }
         Wake();
+    }
+
+    static void End(Connection& connection) {
+        connection.isEnding = true;
+        connection.received.clear();
+        shutdown(connection.socket, SHUT_WR);
     }
 
     void TakeBack(Clock::time_point now) {

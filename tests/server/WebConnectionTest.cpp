@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <csignal>
 #include <future>
 
 #include "ServerTest.h"
@@ -15,9 +16,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kVersionRequest = "GET /version/100 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
-// The real server, with deadlines short enough for a test. Far more slow clients than it has workers.
-class SlowClients : public testing::Test {
+// The real server, with deadlines short enough for a test.
+class WebConnections : public testing::Test {
 protected:
+    // Together far more than the server has workers.
     static constexpr int kTrickling = 100;
     static constexpr int kSilent = 20;
 
@@ -86,7 +88,7 @@ int Trickle(std::vector<FrameClient>& clients, Clock::duration bound) {
     return static_cast<int>(std::ranges::count(closed, true));
 }
 
-TEST_F(SlowClients, NeitherHoldUpAPlayerNorStayOpen) {
+TEST_F(WebConnections, SlowOnesNeitherHoldUpAPlayerNorStayOpen) {
     std::vector<FrameClient> trickling = Connect(kTrickling);
     const std::vector<FrameClient> silent = Connect(kSilent);
     auto closed = std::async(std::launch::async, [&] { return Trickle(trickling, 4s); });
@@ -103,7 +105,7 @@ TEST_F(SlowClients, NeitherHoldUpAPlayerNorStayOpen) {
     for (const FrameClient& client : silent) EXPECT_TRUE(IsClosed(client, 1s)) << "each after its time";
 }
 
-TEST_F(SlowClients, APlayerKeepsItsConnectionForRequestsInPiecesOrInARow) {
+TEST_F(WebConnections, APlayerKeepsItsOwnForRequestsInPiecesOrInARow) {
     const FrameClient player(server.WebPort());
     player.SendBytes(kVersionRequest.substr(0, 20));
     std::this_thread::sleep_for(100ms);
@@ -122,7 +124,7 @@ TEST_F(SlowClients, APlayerKeepsItsConnectionForRequestsInPiecesOrInARow) {
     EXPECT_TRUE(IsClosed(player, 0ms)) << "once it has idled for its time";
 }
 
-TEST_F(SlowClients, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnce) {
+TEST_F(WebConnections, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnce) {
     const FrameClient client(server.WebPort());
     client.SendBytes(
         "POST /version/100 HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
@@ -130,6 +132,21 @@ TEST_F(SlowClients, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnce) {
     EXPECT_EQ(ReadSome(client), "HTTP/1.1 100 Continue\r\n\r\n");
     client.SendBytes("p=x");
     EXPECT_THAT(ReadSome(client), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+}
+
+// Such a client reads only once it has sent all, and would otherwise find the connection reset instead.
+TEST_F(WebConnections, ARefusalReachesAClientThatSendsTooMuch) {
+    // A failure to send should fail the test, not end it.
+    const auto before = std::signal(SIGPIPE, SIG_IGN);
+    httplib::Client client("127.0.0.1", server.WebPort());
+    const std::string tooLong(8'000'000, 'a');
+    const auto body = client.Post("/version/100", tooLong, "application/x-www-form-urlencoded");
+    const auto head = client.Get("/" + tooLong);
+    std::signal(SIGPIPE, before);
+    for (const auto& [answer, status] : {std::pair{&body, 413}, {&head, 431}}) {
+        ASSERT_TRUE(*answer) << status << ": " << httplib::to_string(answer->error());
+        EXPECT_EQ((*answer)->status, status);
+    }
 }
 
 }  // namespace
