@@ -64,7 +64,7 @@ void Serve(const Options& options) {
     const int offset = Settings::GetInt("server.clockOffsetSeconds");
     World world(options.dataDir, Catalogue::Load(Paths::Assets() / "server"),
                 [offset] { return SubUtil::GetCurrentUnixTime() + offset; });
-    const WebServer web(world, options.bind, options.webPort);
+    const WebServer web(world, options.bind, options.webPort, WebDeadlines::FromSettings());
     const RealtimeServer realtime(world, RealtimeOptions::FromSettings(options.bind));
 
     fmt::print("vorak-server is listening on {}:{}\n", options.bind, options.webPort);

@@ -1,3 +1,7 @@
+#include <poll.h>
+
+#include <future>
+
 #include "ServerTest.h"
 #include "server/realtime/RealtimeServer.h"
 #include "support/server/FrameClient.h"
@@ -223,6 +227,71 @@ TEST_F(Realtime, LeavingBeforeTheStartCostsNothing) {
     EXPECT_EQ(TicketsOf(ann), kTickets);
     EXPECT_EQ(seed.Read(bob).survival.losses, 0);
     MatchAnnAndBob();
+}
+
+// Holds back every transaction from its construction to its destruction, as a slow disk or a long queue would.
+class StalledStore {
+public:
+    explicit StalledStore(World& world) {
+        std::promise<void> held;
+        holder_ = std::async(std::launch::async, [&] {
+            world.Transact([&](Store&) {
+                held.set_value();
+                release_.get_future().wait();
+            });
+        });
+        held.get_future().wait();
+    }
+    ~StalledStore() { release_.set_value(); }
+
+private:
+    std::promise<void> release_;
+    std::future<void> holder_;
+};
+
+// Whether a ping is answered within a bound that is far beyond any honest delay.
+bool AnswersPing(FrameClient& client) {
+    client.Send({PING_CHECK});
+    pollfd ready{.fd = client.Descriptor(), .events = POLLIN};
+    return poll(&ready, 1, 5000) == 1 && client.Receive() == Packet{PING_CHECK};
+}
+
+TEST_F(Realtime, NoClientWaitsForTheStoreOnAnothersBehalf) {
+    Pair pair = Gather(MatchAnnAndBob());
+    const int cat = Enter("cat");
+    FrameClient pinger(server->MatchPort());
+    std::optional<FrameClient> seeker;
+    {
+        const StalledStore stalled(world);
+        seeker.emplace(Ask(cat));
+        for (FrameClient* client : {&pair.host, &pair.guest}) client->Send({GAME_READY});
+        EXPECT_TRUE(AnswersPing(pinger)) << "while a match request and a start wait";
+    }
+    seeker->Expect(CREATE_ROOM_WAIT);
+    for (FrameClient* client : {&pair.host, &pair.guest}) client->Expect(GAME_START);
+    {
+        const StalledStore stalled(world);
+        pair.host.Send({GAME_END, "true"});
+        EXPECT_TRUE(AnswersPing(pinger)) << "while a result waits";
+    }
+    EXPECT_TRUE(HasWon(pair.host));
+    EXPECT_FALSE(HasWon(pair.guest));
+}
+
+TEST_F(Realtime, LeavingWhileTheBattleStartsLosesIt) {
+    Pair pair = Gather(MatchAnnAndBob());
+    {
+        const StalledStore stalled(world);
+        for (FrameClient* client : {&pair.host, &pair.guest}) client->Send({GAME_READY});
+        // Surely after the guest's readiness.
+        pair.guest.Send({SYNC_GAME_INFO, "a late introduction"});
+        EXPECT_EQ(pair.guest.Receive(), std::nullopt);
+    }
+    pair.host.Expect(GAME_START);
+    pair.host.Expect(INGAME_DISCONNECT);
+    EXPECT_TRUE(HasWon(pair.host));
+    EXPECT_EQ(TicketsOf(bob), kTickets - 1);
+    EXPECT_EQ(seed.Read(bob).survival.losses, 1);
 }
 
 // The limits are far longer than any stall of the machine, and the clock jumps over them.

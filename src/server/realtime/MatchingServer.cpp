@@ -50,16 +50,20 @@ private:
 
         Demand(packet.type == PacketHeader::MATCHING_SERVER_CONNECT_SUCCESS && !request_, "no match request");
         request_ = Request::Read(packet.data);
-        Demand(server_.desk_.HasEntered(request_->srl, request_->terms.mode), "has not entered");
-        Admit();
-        request_->againstComputer ? PlayComputer() : FindOpponent();
+        Demand(!request_->againstComputer || request_->terms.mode == MatchMode::Survival,
+               "the battlefield has no computer opponent");
+        server_.office_.Run(
+            [srl = request_->srl, mode = request_->terms.mode](MatchDesk& desk) { return desk.HasEntered(srl, mode); },
+            [this, self = shared_from_this()](std::optional<bool> entered) { Proceed(entered.value_or(false)); });
     }
 
     void OnClosed() override { StopWaiting(); }
 
-    void PlayComputer() {
-        Demand(request_->terms.mode == MatchMode::Survival, "the battlefield has no computer opponent");
-        Invite(OpenRoom(std::nullopt));
+    void Proceed(bool entered) {
+        if (!IsOpen()) return;
+        if (!entered) return Drop("has not entered");
+        Admit();
+        request_->againstComputer ? Invite(OpenRoom(std::nullopt)) : FindOpponent();
     }
 
     void FindOpponent() {
@@ -103,9 +107,9 @@ private:
     RealtimeTimer patience_;
 };
 
-MatchingServer::MatchingServer(asio::io_context& io, MatchDesk& desk, RelayServer& relay,
+MatchingServer::MatchingServer(asio::io_context& io, BackOffice& office, RelayServer& relay,
                                const RealtimeOptions& options)
-    : desk_(desk),
+    : office_(office),
       relay_(relay),
       options_(options),
       listener_(io, options.address, options.matchPort,

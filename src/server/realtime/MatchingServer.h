@@ -9,14 +9,14 @@ namespace vorak::server {
 
 class MatchingServer {
 public:
-    MatchingServer(asio::io_context& io, MatchDesk& desk, RelayServer& relay, const RealtimeOptions& options);
+    MatchingServer(asio::io_context& io, BackOffice& office, RelayServer& relay, const RealtimeOptions& options);
 
     int Port() const { return listener_.Port(); }
 
 private:
     class Seeker;
 
-    MatchDesk& desk_;
+    BackOffice& office_;
     RelayServer& relay_;
     const RealtimeOptions options_;
     std::vector<Seeker*> waiting_;

@@ -76,9 +76,13 @@ void Peer::Deliver(std::string_view bytes) {
             if (packet->type != PacketHeader::HEART_BEAT) OnPacket(*packet);
         }
     } catch (const std::exception& error) {
-        Log::Info(fmt::format("Dropped a real-time client: {}", error.what()));
-        Close();
+        Drop(error.what());
     }
+}
+
+void Peer::Drop(std::string_view reason) {
+    Log::Info(fmt::format("Dropped a real-time client: {}", reason));
+    Close();
 }
 
 void Peer::ChargePacket() {

@@ -60,6 +60,8 @@ public:
     // From here on it keeps itself alive until the connection ends.
     void Start();
     void Send(const Packet& packet);
+    // For a fault of the client's, which is logged. The end is reported as for any other.
+    void Drop(std::string_view reason);
     // The address at which the client has reached this server.
     std::string LocalAddress() const;
 
@@ -71,6 +73,8 @@ protected:
 
     // Until then the client is a stranger, whose packets do not put off the silence limit.
     void Admit();
+    // False from the moment the connection is closed, before OnClosed.
+    bool IsOpen() const { return socket_.is_open(); }
     asio::any_io_executor Executor() { return socket_.get_executor(); }
 
 private:

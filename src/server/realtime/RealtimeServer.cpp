@@ -23,7 +23,7 @@ RealtimeOptions RealtimeOptions::FromSettings(std::string address) {
 
 struct RealtimeServer::Services {
     Services(World& world, const RealtimeOptions& options)
-        : desk(world), relay(io, desk, options), matching(io, desk, relay, options) {}
+        : desk(world), relay(io, office, options), matching(io, office, relay, options) {}
 
     // One room's failure must not stop the others.
     void Run() {
@@ -32,6 +32,7 @@ struct RealtimeServer::Services {
 
     MatchDesk desk;
     asio::io_context io{1};
+    BackOffice office{desk, io.get_executor()};
     RelayServer relay;
     MatchingServer matching;
     std::jthread thread{[this] { Run(); }};

@@ -1,4 +1,5 @@
-// The matching server and the relay, on one thread of their own. They serve from construction to destruction.
+// The matching server and the relay, on one thread of their own, which never waits for the store: their transactions
+// run on another. They serve from construction to destruction.
 #pragma once
 
 #include <chrono>

@@ -49,16 +49,16 @@ private:
     std::shared_ptr<Room> room_;
 };
 
-RelayServer::RelayServer(asio::io_context& io, MatchDesk& desk, const RealtimeOptions& options)
+RelayServer::RelayServer(asio::io_context& io, BackOffice& office, const RealtimeOptions& options)
     : io_(io),
-      desk_(desk),
+      office_(office),
       options_(options),
       listener_(io, options.address, options.relayPort,
                 [this](asio::ip::tcp::socket socket) { return std::make_shared<Player>(std::move(socket), *this); }) {}
 
 std::string RelayServer::OpenRoom(const Match& match, int tableVersion) {
     std::string token = Crypto::ToHex(Crypto::RandomBytes(kTokenBytes));
-    Invitation invitation{std::make_shared<Room>(desk_, match, tableVersion), RealtimeTimer(io_, options_.roomWait)};
+    Invitation invitation{std::make_shared<Room>(office_, match, tableVersion), RealtimeTimer(io_, options_.roomWait)};
     const auto entry = invitations_.emplace(token, std::move(invitation)).first;
     entry->second.expiry.async_wait([this, entry](const asio::error_code& cancelled) {
         if (cancelled) return;

@@ -10,7 +10,7 @@ namespace vorak::server {
 
 class RelayServer {
 public:
-    RelayServer(asio::io_context& io, MatchDesk& desk, const RealtimeOptions& options);
+    RelayServer(asio::io_context& io, BackOffice& office, const RealtimeOptions& options);
 
     // Gives the room's token, which holds for as long as the players have to start their battle.
     std::string OpenRoom(const Match& match, int tableVersion);
@@ -25,7 +25,7 @@ private:
     };
 
     asio::io_context& io_;
-    MatchDesk& desk_;
+    BackOffice& office_;
     const RealtimeOptions options_;
     // By token. Afterwards a room lives for as long as one of its players.
     std::map<std::string, Invitation> invitations_;

@@ -12,14 +12,16 @@ constexpr int kMostMovesInHalfTurn = 256;
 
 }  // namespace
 
-Room::Room(MatchDesk& desk, const Match& match, int tableVersion)
-    : desk_(desk), match_(match), tableVersion_(tableVersion), seats_{{.srl = match.hostSrl}} {
+Room::Room(BackOffice& office, const Match& match, int tableVersion)
+    : office_(office), match_(match), tableVersion_(tableVersion), seats_{{.srl = match.hostSrl}} {
     if (match.guestSrl) seats_.push_back({.srl = *match.guestSrl});
 }
 
 void Room::Join(Peer& peer, int srl, int tableVersion) {
     Seat& seat = SeatOf(srl);
     Demand(!seat.peer && tableVersion == tableVersion_, "not this room's player");
+    // A seat left while the battle starts stays empty: its player loses.
+    Demand(phase_ != Phase::Starting, "the battle is starting");
     seat.peer = &peer;
     if (phase_ == Phase::Over) return peer.Send({LOBBY_DISCONNECT});
 
@@ -33,6 +35,7 @@ void Room::Handle(int srl, const Packet& packet) {
     switch (phase_) {
         case Phase::Gathering: throw Violation("the room is not complete");
         case Phase::Introducing: return Introduce(SeatOf(srl), packet);
+        case Phase::Starting: throw Violation("the battle has not begun");
         case Phase::Fighting: return Fight(SeatOf(srl), packet);
         // A player may not have heard yet.
         case Phase::Over: return;
@@ -47,9 +50,17 @@ void Room::Introduce(Seat& seat, const Packet& packet) {
     Demand(packet.type == GAME_READY, "the battle has not begun");
     seat.isReady = true;
     if (!std::ranges::all_of(seats_, &Seat::isReady)) return;
-    if (!desk_.Start(match_)) return CallOff();
+    phase_ = Phase::Starting;
+    office_.Run([match = match_](MatchDesk& desk) { return desk.Start(match); },
+                [this, self = shared_from_this()](std::optional<bool> started) { Begin(started.value_or(false)); });
+}
+
+void Room::Begin(bool started) {
+    if (!started) return Dismiss();
     phase_ = Phase::Fighting;
     SendToAll({GAME_START});
+    const auto gone = std::ranges::find(seats_, nullptr, &Seat::peer);
+    if (gone != seats_.end()) Forfeit(*gone);
 }
 
 void Room::Fight(Seat& seat, const Packet& packet) {
@@ -81,11 +92,16 @@ void Room::Fight(Seat& seat, const Packet& packet) {
 void Room::Leave(int srl) {
     Seat& seat = SeatOf(srl);
     seat.peer = nullptr;
-    phase_ == Phase::Fighting ? Forfeit(seat) : CallOff();
+    if (phase_ == Phase::Fighting) return Forfeit(seat);
+    // Otherwise the start decides.
+    if (phase_ != Phase::Starting) CallOff();
 }
 
 void Room::CallOff() {
-    if (phase_ == Phase::Fighting || phase_ == Phase::Over) return;
+    if (phase_ == Phase::Gathering || phase_ == Phase::Introducing) Dismiss();
+}
+
+void Room::Dismiss() {
     phase_ = Phase::Over;
     SendToAll({LOBBY_DISCONNECT});
 }
@@ -97,8 +113,18 @@ void Room::Forfeit(const Seat& loser) {
 
 void Room::Settle(bool hostWon) {
     phase_ = Phase::Over;
-    for (const auto& [srl, result] : desk_.Settle(match_, hostWon)) {
-        if (Peer* peer = SeatOf(srl).peer) peer->Send({GAME_END, result.dump()});
+    office_.Run([match = match_, hostWon](MatchDesk& desk) { return desk.Settle(match, hostWon); },
+                [this, self = shared_from_this()](const auto& results) { Announce(results); });
+}
+
+void Room::Announce(const std::optional<std::map<int, Json>>& results) {
+    for (const Seat& seat : seats_) {
+        if (!seat.peer) continue;
+        if (!results) {
+            seat.peer->Drop("the result could not be booked");
+        } else if (const auto result = results->find(seat.srl); result != results->end()) {
+            seat.peer->Send({GAME_END, result->second.dump()});
+        }
     }
 }
 

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "server/MatchDesk.h"
+#include "server/realtime/BackOffice.h"
 #include "server/realtime/Peer.h"
 
 namespace vorak::server {
 
-class Room {
+class Room : public std::enable_shared_from_this<Room> {
 public:
-    Room(MatchDesk& desk, const Match& match, int tableVersion);
+    Room(BackOffice& office, const Match& match, int tableVersion);
 
     // Throws Violation unless a free seat is meant for that player. The peer must leave before it dies.
     void Join(Peer& peer, int srl, int tableVersion);
@@ -21,7 +21,8 @@ public:
     void CallOff();
 
 private:
-    enum class Phase { Gathering, Introducing, Fighting, Over };
+    // While Starting, the desk is taking the entries: whoever leaves then loses, once the battle has begun.
+    enum class Phase { Gathering, Introducing, Starting, Fighting, Over };
 
     struct Seat {
         int srl = 0;
@@ -35,14 +36,17 @@ private:
 
     void Introduce(Seat& seat, const Packet& packet);
     void Fight(Seat& seat, const Packet& packet);
+    void Begin(bool started);
+    void Dismiss();
     void Forfeit(const Seat& loser);
     void Settle(bool hostWon);
+    void Announce(const std::optional<std::map<int, Json>>& results);
 
     Seat& SeatOf(int srl);
     void SendToAll(const Packet& packet) const;
     void SendToOther(const Seat& sender, const Packet& packet) const;
 
-    MatchDesk& desk_;
+    BackOffice& office_;
     const Match match_;
     const int tableVersion_;
     // The host's first. A match against the computer has no other.

@@ -1,32 +1,44 @@
 // Serves the API, the table archive and the pictures over HTTP, on threads of its own.
+//
+// One thread receives every request whole before a worker sees it, so a client that sends slowly or not at all holds
+// no worker, however many such clients there are: they only wait until their time is up.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/web/Api.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace vorak::server {
+
+struct WebDeadlines {
+    static WebDeadlines FromSettings();
+
+    // A connection that has sent nothing, or nothing since its last answer, is closed after this long.
+    std::chrono::milliseconds idle{std::chrono::seconds(5)};
+    // A request must have arrived whole this long after its first byte, and its answer must be taken as quickly.
+    std::chrono::milliseconds request{std::chrono::seconds(5)};
+};
 
 class WebServer {
 public:
-    // Listens from now on. Throws, with one line that says why, when it cannot.
-    WebServer(World& world, const std::string& address, int port);
+    // Listens from now on; port 0 takes any free port. Throws, with one line that says why, when it cannot.
+    WebServer(World& world, const std::string& address, int port, const WebDeadlines& deadlines = {});
     // Finishes the requests under way.
     ~WebServer();
 
+    int Port() const;
+
 private:
+    class Router;
+    class Doorway;
+
     void Route(int tableVersion);
-    void Bind(const std::string& address, int port);
 
     Api api_;
-    std::unique_ptr<httplib::Server> http_;
-    std::thread listener_;
+    std::unique_ptr<Router> router_;
+    std::unique_ptr<Doorway> doorway_;
 };
 
 }  // namespace vorak::server
