@@ -86,7 +86,8 @@ TEST_F(WorldContent, WavesFitTheBattleAndItsOffers) {
 }
 
 // A region is a journey: each stage opens on its own line-up, new foes come in its second half, and the scenery
-// moves on (stages 1, 4 and 7 stand in different places of the land).
+// moves on (stages 1, 4 and 7 stand in different places of the land). A foe is told by its figure: two rows on one
+// picture look alike to a player.
 TEST_F(WorldContent, EachRegionMovesOnThroughNewPlacesAndFoes) {
     constexpr int kFirstHalf = 5;
     for (const auto& theme : Rows<ThemeCsv>()) {
