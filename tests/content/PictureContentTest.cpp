@@ -72,7 +72,8 @@ TEST_F(PictureContent, PlacesHaveBackgrounds) {
         if (wave.bgName.find("Hill") != std::string::npos) ExpectPicture("Hill/{}", wave.bgName);
     }
     for (const auto& stage : Stages()) {
-        ExpectPicture("MapBG/{}", stage.bgName);
+        // A page of the world map shows the land of its region's first stage.
+        if (RegionCsv::GetRegion(stage.regionType).front().id == stage.id) ExpectPicture("MapBG/{}", stage.bgName);
         for (int wave : stage.wave) {
             for (int difficulty : {1, 2}) ExpectPicture("BG/{}_{}", WaveSetCsv::At(wave).bgName, difficulty);
         }

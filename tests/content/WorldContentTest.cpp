@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "ContentTest.h"
 #include "foundation/Arithmetic.h"
@@ -80,6 +82,49 @@ TEST_F(WorldContent, WavesFitTheBattleAndItsOffers) {
     for (const auto& skill : Rows<StageSkillCsv>()) {
         EXPECT_TRUE(skill.id >= 7000 && skill.id < 9000) << skill.id;
         EXPECT_FALSE(PlayerSkillCsv::Exist(skill.id)) << "cards and stage skills share their name keys";
+    }
+}
+
+// A region is a journey: each stage opens on its own line-up, new foes come in its second half, and the scenery
+// moves on (stages 1, 4 and 7 stand in different places of the land). A foe is told by its figure: two rows on one
+// picture look alike to a player.
+TEST_F(WorldContent, EachRegionMovesOnThroughNewPlacesAndFoes) {
+    constexpr int kFirstHalf = 5;
+    for (const auto& theme : Rows<ThemeCsv>()) {
+        for (int region : theme.regionTypes) {
+            SCOPED_TRACE(testing::Message() << "region " << region);
+            const auto stages = RegionCsv::GetRegion(region);
+            ASSERT_THAT(stages, SizeIs(10));
+            std::set<std::vector<int>> openings;
+            std::set<std::string> figures;
+            std::set<std::string> early;
+            std::set<std::string> late;
+            std::set<std::string> places;
+            for (std::size_t index = 0; index < stages.size(); ++index) {
+                const auto& stage = stages[index];
+                for (int set : WaveSetCsv::At(stage.wave.at(0)).mainEventValue.Column(0)) {
+                    std::vector<int> lineUp = MonsterSetCsv::At(set).monsterSet;
+                    std::ranges::sort(lineUp);
+                    EXPECT_TRUE(openings.insert(lineUp).second) << "stage " << stage.id << " opens like an earlier one";
+                }
+                for (int id : stage.wave) {
+                    const auto& wave = WaveSetCsv::At(id);
+                    EXPECT_EQ(wave.bgName, stage.bgName) << "wave " << id;
+                    for (const auto& monster : MonstersOf(id)) {
+                        figures.insert(monster.resName);
+                        if (!wave.isBoss) (index < kFirstHalf ? early : late).insert(monster.resName);
+                    }
+                }
+                places.insert(stage.bgName);
+            }
+            EXPECT_GE(figures.size(), 7u);
+            EXPECT_THAT(late, testing::Contains(
+                                  testing::Truly([&](const std::string& figure) { return !early.contains(figure); })))
+                << "nothing new after stage " << stages.front().id + kFirstHalf - 1;
+            EXPECT_GE(places.size(), 3u);
+            const std::set<std::string> milestones = {stages[0].bgName, stages[3].bgName, stages[6].bgName};
+            EXPECT_THAT(milestones, SizeIs(3)) << "stages 1, 4 and 7 of the region look alike";
+        }
     }
 }
 
