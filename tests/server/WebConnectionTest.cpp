@@ -139,7 +139,7 @@ TEST_F(WebConnections, ARefusalReachesAClientThatSendsTooMuch) {
     // A failure to send should fail the test, not end it.
     const auto before = std::signal(SIGPIPE, SIG_IGN);
     httplib::Client client("127.0.0.1", server.WebPort());
-    const std::string tooLong(8'000'000, 'a');
+    const std::string tooLong(1'000'000, 'a');
     const auto body = client.Post("/version/100", tooLong, "application/x-www-form-urlencoded");
     const auto head = client.Get("/" + tooLong);
     std::signal(SIGPIPE, before);
