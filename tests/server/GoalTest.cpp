@@ -91,6 +91,26 @@ TEST_F(Goals, ThePassIsClaimedInOrderAndStaysOpenForOneMoreSeason) {
     EXPECT_FALSE(player.global.contains("prevSeason"));
 }
 
+TEST_F(Goals, SeasonsAreCountedFromTheFirstThatTheServerRan) {
+    const int passLength = world.GetCatalogue().schedule.passDays * kSecondsPerDay;
+    for (const int seasonsBefore : {0, 39}) {
+        TempFolder laterFolder;
+        int later = now + seasonsBefore * passLength;
+        World laterWorld{laterFolder.Path(), LoadData(), [&later] { return later; }};
+        Api laterApi{laterWorld};
+        const SeededPlayer seeded{.channelId = "newcomer"};
+        AccountSeed{laterFolder.Path()}.Add(seeded);
+        ApiClient newcomer([&laterApi](const ApiRequest& request) { return laterApi.Answer(request); });
+        newcomer.LogIn(seeded.channelId);
+        EXPECT_EQ(newcomer.global["season"]["seasonId"], 1) << seasonsBefore << " seasons before";
+
+        later = newcomer.global["timeInfo"]["seasonEndTs"];
+        newcomer.Call("play/user/sync");
+        EXPECT_EQ(newcomer.global["season"]["seasonId"], 2);
+        EXPECT_EQ(newcomer.global["prevSeason"]["seasonId"], 1);
+    }
+}
+
 TEST_F(Goals, AChapterEndsWithItsMainQuest) {
     QuestCsv::SetRows(
         {{100, 1, 0, 1, kRubyBox}, {101, 1, 1, 2, kGoldBox}, {200, 2, 0, 1, 0}, {201, 2, 1, 1, kGoldBox}});

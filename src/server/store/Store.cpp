@@ -37,6 +37,7 @@ constexpr const char* kSchema = R"(
         id INTEGER PRIMARY KEY, srl INTEGER NOT NULL, board TEXT NOT NULL, merit INTEGER NOT NULL,
         document TEXT NOT NULL, UNIQUE (srl, board));
     CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, merit DESC);
+    CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
 )";
 
 Score ReadScore(const SQLite::Column& document) {
@@ -100,6 +101,13 @@ Store::Store(const std::filesystem::path& folder) {
 }
 
 Store::~Store() = default;
+
+int Store::Founded(int now) {
+    db_->Execute("INSERT OR IGNORE INTO facts (name, value) VALUES ('founded', ?)", now);
+    return db_
+        ->One("SELECT value FROM facts WHERE name = 'founded'", [](auto& row) { return row.getColumn(0).getInt(); })
+        .value();
+}
 
 void Store::Transact(const std::function<void()>& work) {
     db_->Execute("BEGIN IMMEDIATE");

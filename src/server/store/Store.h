@@ -25,6 +25,9 @@ public:
     explicit Store(const std::filesystem::path& folder);
     ~Store();
 
+    // When this data folder was made, in seconds since 1970: the `now` of the first call, which records it.
+    int Founded(int now);
+
     // Commits what `work` did, or nothing when it throws.
     void Transact(const std::function<void()>& work);
 
