@@ -1,6 +1,7 @@
 // Every picture that a reward, a mission or an offer picks shows what it stands for: a hero's reward or mission shows
 // that hero, a box of one kind of goods shows those goods, a heal shows a heal. What a picture shows is read from the
 // art itself, through the pictures and motifs that it draws.
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 #include <fmt/ranges.h>
 
 #include "ContentTest.h"
+#include "battle/units/SkillManager.h"
 #include "foundation/GameTypes.h"
 #include "platform/Paths.h"
 #include "player/CharacterData.h"
@@ -218,6 +220,17 @@ TEST_F(Icons, EveryMissionShowsWhatItAsksFor) {
                 << GetMissionIcon(mission) << " lacks " << fmt::format("{}", fmt::join(looks->second, " or "));
             EXPECT_TRUE(HeroesIn(drawn).empty()) << "it names no hero";
         }
+    }
+}
+
+// The heals that a stage event offers are something to eat or drink.
+TEST_F(Icons, EveryHealOfferShowsAHeal) {
+    constexpr std::array kHealing = {"bread", "bowl", "drop", "flask", "cup", "heart", "vial", "gourd"};
+    for (const auto& skill : Rows<StageSkillCsv>()) {
+        if (!SkillManager::isStageSkill_Heal(skill.id)) continue;
+        const auto drawn = Draws("SkillIcon_Atlas/" + skill.resName);
+        EXPECT_TRUE(std::ranges::any_of(kHealing, [&](const char* motif) { return DrawsMotif(drawn, motif); }))
+            << skill.id << " shows " << skill.resName;
     }
 }
 
