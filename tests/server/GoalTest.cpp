@@ -93,21 +93,32 @@ TEST_F(Goals, ThePassIsClaimedInOrderAndStaysOpenForOneMoreSeason) {
 
 TEST_F(Goals, SeasonsAreCountedFromTheFirstThatTheServerRan) {
     const int passLength = world.GetCatalogue().schedule.passDays * kSecondsPerDay;
-    for (const int seasonsBefore : {0, 39}) {
+    // A folder that an older server kept, which did not note when it was made, counts from its first player.
+    const struct {
+        int seasonsBefore;
+        bool hasVeteran;
+        int firstSeason;
+    } cases[] = {{0, false, 1}, {39, false, 1}, {39, true, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} seasons later, {}", c.seasonsBefore, c.hasVeteran ? "a veteran" : "nobody"));
         TempFolder laterFolder;
-        int later = now + seasonsBefore * passLength;
+        const SeededPlayer seeded{.channelId = "player"};
+        if (c.hasVeteran) {
+            AccountSeed veterans{laterFolder.Path()};
+            veterans.Edit(veterans.Add(seeded), [this](Account& account) { account.registeredAt = now; });
+        }
+        int later = now + c.seasonsBefore * passLength;
         World laterWorld{laterFolder.Path(), LoadData(), [&later] { return later; }};
         Api laterApi{laterWorld};
-        const SeededPlayer seeded{.channelId = "newcomer"};
-        AccountSeed{laterFolder.Path()}.Add(seeded);
-        ApiClient newcomer([&laterApi](const ApiRequest& request) { return laterApi.Answer(request); });
-        newcomer.LogIn(seeded.channelId);
-        EXPECT_EQ(newcomer.global["season"]["seasonId"], 1) << seasonsBefore << " seasons before";
+        if (!c.hasVeteran) AccountSeed{laterFolder.Path()}.Add(seeded);
+        ApiClient client([&laterApi](const ApiRequest& request) { return laterApi.Answer(request); });
+        client.LogIn(seeded.channelId);
+        EXPECT_EQ(client.global["season"]["seasonId"], c.firstSeason);
 
-        later = newcomer.global["timeInfo"]["seasonEndTs"];
-        newcomer.Call("play/user/sync");
-        EXPECT_EQ(newcomer.global["season"]["seasonId"], 2);
-        EXPECT_EQ(newcomer.global["prevSeason"]["seasonId"], 1);
+        later = client.global["timeInfo"]["seasonEndTs"];
+        client.Call("play/user/sync");
+        EXPECT_EQ(client.global["season"]["seasonId"], c.firstSeason + 1);
+        EXPECT_EQ(client.global["prevSeason"]["seasonId"], c.firstSeason);
     }
 }
 

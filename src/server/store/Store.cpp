@@ -103,7 +103,12 @@ Store::Store(const std::filesystem::path& folder) {
 Store::~Store() = default;
 
 int Store::Founded(int now) {
-    db_->Execute("INSERT OR IGNORE INTO facts (name, value) VALUES ('founded', ?)", now);
+    // Older servers did not note it; their first player's registration stands for it.
+    db_->Execute(
+        "INSERT OR IGNORE INTO facts (name, value) "
+        "SELECT 'founded', MIN(?1, COALESCE(MIN(json_extract(document, '$.registeredAt')), ?1)) FROM accounts "
+        "WHERE json_extract(document, '$.registeredAt') > 0",
+        now);
     return db_
         ->One("SELECT value FROM facts WHERE name = 'founded'", [](auto& row) { return row.getColumn(0).getInt(); })
         .value();
