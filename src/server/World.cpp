@@ -49,6 +49,7 @@ std::optional<Visit> World::Open(int srl) {
     auto account = store_.LoadAccount(srl);
     if (!account) return std::nullopt;
     Visit visit{std::move(*account), store_, catalogue_, clock_()};
+    visit.firstPass = firstPass_;
     CatchUp(visit);
     return visit;
 }

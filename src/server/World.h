@@ -23,7 +23,10 @@ public:
 
     // The game tables must be loaded.
     World(const std::filesystem::path& dataFolder, Catalogue catalogue, Clock clock)
-        : catalogue_(std::move(catalogue)), clock_(std::move(clock)), store_(dataFolder) {}
+        : catalogue_(std::move(catalogue)),
+          clock_(std::move(clock)),
+          store_(dataFolder),
+          firstPass_(Calendar(catalogue_.schedule, store_.Founded(clock_())).Pass().number) {}
 
     // Waits until `work` has run, alone, and is committed. When it throws, so does this, and nothing has changed.
     // `work` must not start another transaction.
@@ -49,6 +52,8 @@ private:
     const Catalogue catalogue_;
     const Clock clock_;
     Store store_;
+    // The pass that ran when the data folder was made: its players meet it as the first season.
+    const int firstPass_;
 
     // One thread runs them all in order of arrival. Passing a lock among many was slower and starved some.
     std::mutex mutex_;

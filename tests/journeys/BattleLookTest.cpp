@@ -115,7 +115,8 @@ TEST(BattleLook, ACrowdedScreenStaysReadable) {
         Give(*monster, {Wound, Suppression, Poison, Oil, AtkUp});
         monster->AddShield(12);
     }
-    for (const int keepsake : {7001, 7002, 7003}) StageSkillManager::Instance().ApplyStageSkill(keepsake);
+    // The buckler's shield comes at the start of every turn.
+    for (const int keepsake : {7001, 7004, 7009}) StageSkillManager::Instance().ApplyStageSkill(keepsake);
     StageSkillManager::Instance().SetStageSkillIcon();
     StageRewardManager::Instance().AddReward({.id = 2, .li_Reward = {{.id = Goods::Gold, .value = 120}}});
     game.Manager().StartRoutine(StageRewardManager::Instance().rewardBoxIcon->Show());
@@ -132,6 +133,11 @@ TEST(BattleLook, ACrowdedScreenStaysReadable) {
     game.Tap("StageSkillIcon");
     game.Run(0.5f);
     EXPECT_TRUE(game.Shown("PopupStageSkillInfo/StageSkillContent[3]"));
+    std::set<std::string> triggers;
+    for (int i = 1; i <= 3; ++i)
+        triggers.insert(game.TextOf(fmt::format("PopupStageSkillInfo/StageSkillContent[{}]/tx_UseType", i)));
+    EXPECT_THAT(triggers, testing::IsSupersetOf({LanguageCsv::GetString("SKILL_STAGE_USETYPE_1"),
+                                                 LanguageCsv::GetString("SKILL_STAGE_USETYPE_6_1")}));
     game.Screenshot("battle_keepsakes");
     game.Tap("PopupStageSkillInfo/Close");
     game.Tap("RewardBoxIcon");

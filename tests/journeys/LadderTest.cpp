@@ -95,6 +95,11 @@ TEST(Ladder, TheDaysWinsAndPointsAreCashedIn) {
     game.Tap("PopupRefill/Ruby");
     game.WaitUntilGone("PopupBattlefield/go_ResetCountButton");
     EXPECT_EQ(record.buyCount, 0);
+
+    EXPECT_TRUE(game.Shown("PopupBattlefield/go_RewardCountBadge"));
+    Claim(game, "PopupBattlefield/rewardBox", "PopupBattlefield");
+    EXPECT_FALSE(game.Shown("PopupBattlefield/go_RewardCountBadge")) << "no box is left to take";
+    game.Screenshot("battlefield-nothing-to-take");
 }
 
 TEST(Ladder, ALockedBattlefieldShowsItsRules) {

@@ -176,6 +176,10 @@ TEST(Quests, ARuneQuestPaysRunesAndComesBackAfterMidnight) {
     LookAt(game, "PopupRuneQuest", "rune-quests");
 
     ASSERT_EQ(CountRunes(), 0);
+    int kindsShown = 0;
+    for (int slot = 0; slot < 6; ++slot)
+        kindsShown += game.Shown(fmt::format("Quest101/Rewards/Text[{}]", slot)) != nullptr ? 1 : 0;
+    EXPECT_EQ(kindsShown, Goods::RuneDark - Goods::RuneFire + 1) << "every rune that the claim may give";
     game.Tap("Quest101/Get");
     AwaitReward(game, "PopupRuneQuest");
     game.Run(2);

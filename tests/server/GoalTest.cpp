@@ -91,6 +91,37 @@ TEST_F(Goals, ThePassIsClaimedInOrderAndStaysOpenForOneMoreSeason) {
     EXPECT_FALSE(player.global.contains("prevSeason"));
 }
 
+TEST_F(Goals, SeasonsAreCountedFromTheFirstThatTheServerRan) {
+    const int passLength = world.GetCatalogue().schedule.passDays * kSecondsPerDay;
+    // A folder that an older server kept, which did not note when it was made, counts from its first player.
+    const struct {
+        int seasonsBefore;
+        bool hasVeteran;
+        int firstSeason;
+    } cases[] = {{0, false, 1}, {39, false, 1}, {39, true, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} seasons later, {}", c.seasonsBefore, c.hasVeteran ? "a veteran" : "nobody"));
+        TempFolder laterFolder;
+        const SeededPlayer seeded{.channelId = "player"};
+        if (c.hasVeteran) {
+            AccountSeed veterans{laterFolder.Path()};
+            veterans.Edit(veterans.Add(seeded), [this](Account& account) { account.registeredAt = now; });
+        }
+        int later = now + c.seasonsBefore * passLength;
+        World laterWorld{laterFolder.Path(), LoadData(), [&later] { return later; }};
+        Api laterApi{laterWorld};
+        if (!c.hasVeteran) AccountSeed{laterFolder.Path()}.Add(seeded);
+        ApiClient client([&laterApi](const ApiRequest& request) { return laterApi.Answer(request); });
+        client.LogIn(seeded.channelId);
+        EXPECT_EQ(client.global["season"]["seasonId"], c.firstSeason);
+
+        later = client.global["timeInfo"]["seasonEndTs"];
+        client.Call("play/user/sync");
+        EXPECT_EQ(client.global["season"]["seasonId"], c.firstSeason + 1);
+        EXPECT_EQ(client.global["prevSeason"]["seasonId"], c.firstSeason);
+    }
+}
+
 TEST_F(Goals, AChapterEndsWithItsMainQuest) {
     QuestCsv::SetRows(
         {{100, 1, 0, 1, kRubyBox}, {101, 1, 1, 2, kGoldBox}, {200, 2, 0, 1, 0}, {201, 2, 1, 1, kGoldBox}});

@@ -78,12 +78,7 @@ void PostBoxContent::ShowReward(const RewardData& reward) {
             sp_Icon->SetSprite(RewardManager::GetGoodsSpriteName(id));
             break;
         case RewardType::Character:
-            sp_Icon->SetSprite(fmt::format("icon_character_{}", CharacterCsv::GetData(id).grade));
-            break;
-        case RewardType::Profile:
-            sp_Icon->SetSprite(fmt::format("icon_profile_{}",
-                                           CharacterCsv::GetData(RewardManager::GetCharacterIdFromProfile(id)).grade));
-            break;
+        case RewardType::Profile: sp_Icon->SetSprite(RewardDisplay::GetRewardPicture(id)); break;
         default: return;
     }
     tx_Count->SetText(fmt::format("x{}", int{reward.value}));

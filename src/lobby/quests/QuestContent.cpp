@@ -54,13 +54,21 @@ void QuestRow::Show(const csv::Quest& quest, int value, QuestState questState, s
     tx_RewardButton->SetText(LanguageCsv::GetString(isClaimable ? "GET" : isClaimed ? "COMPLETE" : "MOVE"));
 }
 
+// The row has a slot for every piece that a box of the tables holds, so it shows all that a claim can give; a piece
+// that comes only by chance is marked.
 void QuestRow::ShowRewards() const {
     RewardDisplay::SetRewardIcon(tableData.gachaId, sp_Box, nullptr);
     const auto pieces = RewardManager::GetRewardPieceFromGachaId(tableData.gachaId);
+    const IntGrid& slots = RewardGachaCsv::GetData(tableData.gachaId).gachaValue;
     for (std::size_t i = 0; i < li_RewardText.size(); ++i) {
-        const bool isGoods = i < pieces.size() && RewardTypeOf(pieces[i].type) == RewardType::Goods;
+        const bool isGoods =
+            i < pieces.size() && RewardTypeOf(pieces[i].type) == RewardType::Goods && pieces[i].max > 0;
         li_RewardText[i]->SetActive(isGoods);
-        if (isGoods) li_RewardText[i]->SetText(RewardManager::GetRewardTextFromPiece(pieces[i]));
+        if (!isGoods) continue;
+        const int slot = static_cast<int>(i);
+        const bool isByChance = slots.Columns() >= 2 && slots.At(slot, 1) != 0;
+        li_RewardText[i]->SetText(RewardManager::GetRewardTextFromPiece(pieces[i]) +
+                                  (isByChance ? "<color=#FFAE00>?</color>" : ""));
     }
 }
 

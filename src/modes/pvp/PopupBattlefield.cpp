@@ -64,6 +64,8 @@ void PopupBattlefield::RefreshDailyBox() {
     const int point = Record().point;
     const int price = GlobalCsv::GetInt("BATTLEFIELD_REWARD_POINT");
     rewardCount = point / std::max(price, 1);
+    // Like every badge, it is there only while there is something to take.
+    Bind("go_RewardCountBadge")->SetActive(rewardCount > 0);
     Bind<Text>("tx_RewardCount")->SetText(std::to_string(rewardCount));
     Bind<Text>("tx_RewardPoint")
         ->SetText(Format(rewardCount > 0 ? "<color=#FFAE00>{0}</color> / {1}" : "{0} / {1}", point, price));

@@ -38,6 +38,8 @@ struct Visit {
     Calendar calendar{catalogue.schedule, now};
     Loot loot;
     std::set<int> changedCharacters;
+    // The number of the pass that the players of this server met first.
+    int firstPass = 1;
 
     // The calendar as it stood when the open run began.
     Calendar RunCalendar() const { return {catalogue.schedule, account.run.startedAt}; }

@@ -37,6 +37,7 @@ constexpr const char* kSchema = R"(
         id INTEGER PRIMARY KEY, srl INTEGER NOT NULL, board TEXT NOT NULL, merit INTEGER NOT NULL,
         document TEXT NOT NULL, UNIQUE (srl, board));
     CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, merit DESC);
+    CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
 )";
 
 Score ReadScore(const SQLite::Column& document) {
@@ -100,6 +101,18 @@ Store::Store(const std::filesystem::path& folder) {
 }
 
 Store::~Store() = default;
+
+int Store::Founded(int now) {
+    // Older servers did not note it; their first player's registration stands for it.
+    db_->Execute(
+        "INSERT OR IGNORE INTO facts (name, value) "
+        "SELECT 'founded', MIN(?1, COALESCE(MIN(json_extract(document, '$.registeredAt')), ?1)) FROM accounts "
+        "WHERE json_extract(document, '$.registeredAt') > 0",
+        now);
+    return db_
+        ->One("SELECT value FROM facts WHERE name = 'founded'", [](auto& row) { return row.getColumn(0).getInt(); })
+        .value();
+}
 
 void Store::Transact(const std::function<void()>& work) {
     db_->Execute("BEGIN IMMEDIATE");

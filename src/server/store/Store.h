@@ -25,6 +25,10 @@ public:
     explicit Store(const std::filesystem::path& folder);
     ~Store();
 
+    // When this data folder was made, in seconds since 1970: the `now` of the first call, which records it, or the
+    // registration of its first account when that came before.
+    int Founded(int now);
+
     // Commits what `work` did, or nothing when it throws.
     void Transact(const std::function<void()>& work);
 

@@ -33,9 +33,10 @@ Json DailyChests(const Visit& visit) {
     return chests;
 }
 
-Json Pass(const SeasonPass& pass) {
+// Seasons are counted for the players from the first that this server ran.
+Json Pass(const SeasonPass& pass, int firstPass) {
     return Object({{"isBuySeasonPath", pass.tracks.premium ? 1 : 0},
-                   {"seasonId", pass.number},
+                   {"seasonId", pass.number - firstPass + 1},
                    {"tableId", Calendar::PassTableId(pass.number)},
                    {"point", pass.points},
                    {"step", pass.step},
@@ -110,7 +111,7 @@ Json Global(const Visit& visit) {
                              {"weekEndTs", calendar.Week().end}})},
         {"missions", Missions(visit)},
         {"dailyReward", DailyChests(visit)},
-        {"season", Pass(account.pass)},
+        {"season", Pass(account.pass, visit.firstPass)},
         {"posts", Array(account.mailbox, Post)},
         {"dailyProductRefreshCount", CountOf(today, Deed::RefreshDailyOffers)},
         {"dailyProducts", DailyOffers(account)},
@@ -120,7 +121,7 @@ Json Global(const Visit& visit) {
         {"quests", Array(ChapterQuests(account), Quest)},
         {"questsRune", Array(RuneQuests(account), Quest)},
     });
-    if (account.previousPass.number != 0) global["prevSeason"] = Pass(account.previousPass);
+    if (account.previousPass.number != 0) global["prevSeason"] = Pass(account.previousPass, visit.firstPass);
     return global;
 }
 

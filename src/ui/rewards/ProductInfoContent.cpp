@@ -8,6 +8,7 @@
 #include "tables/text/LanguageCsv.h"
 #include "ui/SoundManager.h"
 #include "ui/rewards/PopupProfileInfo.h"
+#include "ui/rewards/RewardDisplay.h"
 
 namespace vorak {
 namespace {
@@ -15,10 +16,6 @@ namespace {
 std::string RandomPrefix(bool isRandomGet) {
     if (!isRandomGet) return "";
     return "<color=#FFFFFF><size=15>" + LanguageCsv::GetString("INCLUDE_POSSIBLE") + "</size></color>\n";
-}
-
-std::string CharacterIcon(int grade) {
-    return fmt::format("icon_character_{0}", grade);
 }
 
 }  // namespace
@@ -34,23 +31,22 @@ void ProductInfoContent::Awake() {
 }
 
 void ProductInfoContent::SetGoods(int rewardId, int min, int max) {
-    SetLine(rewardId, RewardManager::GetGoodsSpriteName(rewardId), RewardManager::GetRewardName(rewardId), min, max);
+    SetLine(rewardId, RewardDisplay::GetRewardPicture(rewardId), RewardManager::GetRewardName(rewardId), min, max);
 }
 
 void ProductInfoContent::SetCharacter(int rewardId, int min, int max, bool isRandomGet) {
-    SetLine(rewardId, CharacterIcon(CharacterCsv::GetData(rewardId).grade),
+    SetLine(rewardId, RewardDisplay::GetRewardPicture(rewardId),
             RandomPrefix(isRandomGet) + RewardManager::GetRewardName(rewardId), min, max);
 }
 
 void ProductInfoContent::SetCharacterGrade(int rewardId, int min, int max, bool isRandomGet) {
     const int grade = rewardId % 10;
     const std::string name = LanguageCsv::GetString(fmt::format("CHRACTER_GRADE_{0}", grade));
-    SetLine(rewardId, CharacterIcon(grade), RandomPrefix(isRandomGet) + name, min, max);
+    SetLine(rewardId, RewardDisplay::GetGradePicture(grade), RandomPrefix(isRandomGet) + name, min, max);
 }
 
 void ProductInfoContent::SetCharacterProfile(int rewardId, int min, int max, bool isRandomGet) {
-    const int grade = CharacterCsv::GetData(RewardManager::GetCharacterIdFromProfile(rewardId)).grade;
-    SetLine(rewardId, fmt::format("icon_profile_{0}", grade),
+    SetLine(rewardId, RewardDisplay::GetRewardPicture(rewardId),
             RandomPrefix(isRandomGet) + RewardManager::GetRewardName(rewardId), min, max);
 }
 

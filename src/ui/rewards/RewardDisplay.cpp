@@ -65,6 +65,23 @@ RewardStage::~RewardStage() {
     if (RewardDisplay::stage_ == this) RewardDisplay::stage_ = nullptr;
 }
 
+std::string RewardDisplay::GetRewardPicture(int rewardId) {
+    switch (RewardTypeOf(rewardId)) {
+        case RewardType::Package: return "Shop_Atlas/" + RewardGachaCsv::GetData(rewardId).iconName;
+        case RewardType::Goods: return "UI_Atlas/" + RewardManager::GetGoodsSpriteName(rewardId);
+        case RewardType::Character: return "Character_Atlas/mini_" + CharacterCsv::GetData(rewardId).skinName;
+        case RewardType::Profile: {
+            const int characterId = RewardManager::GetCharacterIdFromProfile(rewardId);
+            return "CharacterProfile_Atlas/mini_" + CharacterCsv::GetData(characterId).skinName;
+        }
+    }
+    return {};
+}
+
+std::string RewardDisplay::GetGradePicture(int grade) {
+    return fmt::format("UI_Atlas/icon_character_{0}", grade);
+}
+
 std::string RewardDisplay::GetRewardSubDesc(int rewardId) {
     switch (RewardTypeOf(rewardId)) {
         case RewardType::Goods: return LanguageCsv::GetString("USE_GOODS");

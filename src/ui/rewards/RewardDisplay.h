@@ -45,6 +45,10 @@ class RewardDisplay {
 public:
     // The second line of a reward's description: what goods are for, a character's grade, a profile's bonuses.
     static std::string GetRewardSubDesc(int rewardId);
+    // The atlas and name of a reward's picture: a box's own, the goods', the hero's or the hero's portrait.
+    static std::string GetRewardPicture(int rewardId);
+    // Heroes of that grade.
+    static std::string GetGradePicture(int grade);
     // Shows a reward box. Any of the three may be null; the name is written only together with the count.
     static void SetRewardIcon(int boxId, Image* image, Text* countText, Text* nameText = nullptr);
 
