@@ -58,6 +58,8 @@ void Check(const Schedule& schedule) {
 
 void Check(const Economy& economy) {
     Expect(economy.dailyChests.size() == 3, "there are three daily chests");
+    Expect(GlobalCsv::GetIntList("DAILY_REWARD_CONDITION").size() == economy.dailyChests.size(),
+           "each daily chest waits for a number of missions");
     Expect(std::ssize(economy.surplusCardGold) == Grade::Legend, "surplus gold is given for each grade");
     RewardGachaCsv::At(economy.firstMailBox);
     for (int box : economy.dailyChests) RewardGachaCsv::At(box);

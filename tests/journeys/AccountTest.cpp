@@ -136,6 +136,7 @@ TEST(Account, LoggingOutKeepsTheAccountAndDeletingItDoesNot) {
     game.SettleLobby();
     OpenOptions(game);
     game.Tap("PopupOption/Logout");
+    const std::string usualYes = game.SpriteOf("PopupYesNo/Yes");
     game.Tap("PopupYesNo/Yes");
     // The logo belongs to the launch: the title follows the scene change at once, and the sign-in its two seconds.
     game.WaitForScene(SceneType::Login);
@@ -150,6 +151,9 @@ TEST(Account, LoggingOutKeepsTheAccountAndDeletingItDoesNot) {
     OpenOptions(game);
     game.Tap("PopupOption/Withdrawal");
     Shoot(game, "delete-account");
+    // What cannot be undone is not dressed as the safe way on.
+    EXPECT_EQ(game.SpriteOf("PopupYesNo/Yes"), "UI_Atlas/btn_red");
+    EXPECT_NE(usualYes, "UI_Atlas/btn_red");
     game.Tap("PopupYesNo/Yes");
 
     game.SignUp("Anew");

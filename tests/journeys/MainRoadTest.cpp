@@ -2,11 +2,14 @@
 #include "battle/flow/IngameManager.h"
 #include "battle/units/PlayerUnit.h"
 #include "battle/units/StageSkillManager.h"
+#include "engine/widgets/Text.h"
 #include "player/GoodsManager.h"
 #include "player/PlayerManager.h"
+#include "player/RewardManager.h"
 #include "support/app/Game.h"
 #include "support/battle/BattleBot.h"
 #include "tables/GlobalCsv.h"
+#include "tables/Tables.h"
 #include "tables/text/LanguageCsv.h"
 
 namespace vorak {
@@ -37,6 +40,19 @@ void PlayUntilShown(Game& game, BattleBot& bot, const std::string& popup) {
     bot.PlayUntil([&] { return game.Shown(popup) != nullptr; });
 }
 
+// Until the offers after a wave are shown at rest.
+void AwaitOffers(Game& game, BattleBot& bot) {
+    PlayUntilShown(game, bot, "PopupStageEvent");
+    game.Run(0.5f);
+    game.PressKey(Key::Back);
+}
+
+// From the wave map, once it has come, to the next wave.
+void LeaveTheWaveMap(Game& game) {
+    game.Tap("PopupTransition/Cover");
+    game.WaitUntilGone("PopupTransition", 1);
+}
+
 void ConfirmResult(Game& game, const std::string& outcomeKey) {
     game.WaitFor("PopupStageResult");
     game.PressKey(Key::Back);
@@ -54,17 +70,14 @@ TEST(MainRoad, ANewPlayerClearsTheFirstStageAndFindsItClearedAfterBothProgramsRe
         StartStage(game, 1);
 
         BattleBot bot(game);
-        PlayUntilShown(game, bot, "PopupStageEvent");
-        game.Run(0.5f);
-        game.PressKey(Key::Back);
+        AwaitOffers(game, bot);
         game.Screenshot("stage-event");
         game.Tap("PopupStageEvent/Offer0");
         EXPECT_EQ(StageSkillManager::Instance().li_StageSkill.size(), 1u);
         game.WaitFor("PopupTransition/Next");
         EXPECT_TRUE(game.Shown("PopupTransition/sp_SelectEventIcon"));
         game.Screenshot("wave-map");
-        game.Tap("PopupTransition/Cover");
-        game.WaitUntilGone("PopupTransition", 1);
+        LeaveTheWaveMap(game);
 
         bot.PlayToEnd();
         ConfirmResult(game, "WIN");
@@ -88,6 +101,44 @@ TEST(MainRoad, ANewPlayerClearsTheFirstStageAndFindsItClearedAfterBothProgramsRe
     game.Tap("PopupWorldMap/Stage_2");
     game.Tap("PopupStageSelect/Start");
     game.WaitForScene(SceneType::Play);
+}
+
+// Every wave of the third stage with an event offers a box, and the lobby pays out both: gold and a starter's cards.
+TEST(MainRoad, TheBoxesTakenOnTheWayArePaidOutInTheLobby) {
+    Game game;
+    const int srl = game.EnterLobbyAs({.stagesCleared = 2});
+    const int gold = GoodsManager::Get(Goods::Gold);
+    // What the box of each of the stage's first two waves holds.
+    const auto pieceOf = [](int index) {
+        const int box = WaveSetCsv::At(RegionCsv::At(3).wave.at(index)).rewardEventValue.at(0);
+        return RewardPieceCsv::At(RewardGachaCsv::At(box).gachaValue.At(0, 0));
+    };
+    StartStage(game, 3);
+    BattleBot bot(game);
+    for (int offer = 0; offer < 2; ++offer) {
+        AwaitOffers(game, bot);
+        game.Screenshot(fmt::format("stage-event-box-{}", offer));
+        const auto& offers = game.WaitFor("PopupStageEvent/Offers/Content")->Children();
+        const auto box = std::ranges::find_if(offers, [](Node* one) { return one->Require("Reward")->IsActive(); });
+        ASSERT_NE(box, offers.end());
+        if (offer == 1) {
+            EXPECT_THAT((*box)->Require<Text>("Reward/tx_Desc")->PlainText(),
+                        testing::HasSubstr(RewardManager::GetRewardName(pieceOf(offer).type)));
+        }
+        game.Tap(*box);
+        game.WaitFor("PopupTransition/Next");
+        LeaveTheWaveMap(game);
+    }
+    bot.PlayToEnd();
+    ConfirmResult(game, "WIN");
+    game.WaitForScene(SceneType::Lobby);
+    game.WaitFor("PopupRewardBox");
+    game.Run(1);
+    game.Screenshot("stage-pay-cards");
+    game.SettleLobby();
+    game.Screenshot("stage-pay-gold");
+    EXPECT_EQ(GoodsManager::Get(Goods::Gold), gold + pieceOf(0).min);
+    EXPECT_EQ(game.Accounts().Read(srl).characters.at(pieceOf(1).type).exp, pieceOf(1).min);
 }
 
 TEST(MainRoad, ALostWaveIsPlayedAgainForAnAdvertisementAndForRubiesUntilTheOffersRunOut) {

@@ -9,6 +9,7 @@
 #include "player/SeasonManager.h"
 #include "support/app/Purchases.h"
 #include "tables/GlobalCsv.h"
+#include "tables/Tables.h"
 #include "tables/text/LanguageCsv.h"
 
 namespace vorak {
@@ -131,17 +132,22 @@ TEST(Pass, BothPassesAreBoughtInTheShopAndThenLeaveIt) {
 TEST(Pass, AMissionEarnsPointsAndADailyChestOpensOnce) {
     constexpr int kMission = 2001;
     Game game;
-    game.EnterLobbyAs({}, [](server::Account& account) {
+    const int srl = game.EnterLobbyAs({}, [](server::Account& account) {
         account.pass = {.number = kFirstSeason, .points = 90};
         account.seasonMissions = {{.id = kMission, .count = 1'000'000}};
     });
     game.Tap("MainUI/Mission");
     LookAt(game, "PopupSeasonPass", "pass-missions");
 
+    // The first chest waits for the first of the day's missions.
+    EXPECT_EQ(game.TextOf("DailyReward1/tx_Need"), LanguageCsv::GetString("DAILY_REWARD_NEED", 0, 1));
     game.Tap("PopupSeasonPass/DailyReward1");
-    AwaitReward(game, "PopupSeasonPass");
-    EXPECT_FALSE(MissionManager::li_DailyReward.at(0).hasReward);
-    EXPECT_TRUE(game.Shown("DailyReward1/go_Block"));
+    game.Run(1);
+    EXPECT_THAT(Game::OpenPopups(), testing::ElementsAre("PopupSeasonPass"));
+    game.Accounts().Edit(srl, [](server::Account& account) {
+        server::Mission& first = account.day.missions.at(0);
+        first.count = MissionCsv::At(first.id).clearCount;
+    });
 
     const std::string row = fmt::format("seasonMissionParent/Mission{}", kMission);
     EXPECT_EQ(SpriteOf(game, row + "/Get"), "UI_Atlas/btn_red");
@@ -158,6 +164,15 @@ TEST(Pass, AMissionEarnsPointsAndADailyChestOpensOnce) {
     EXPECT_EQ(season.step, step);
     EXPECT_THAT(Game::OpenPopups(), testing::ElementsAre("PopupSeasonPass"));
     EXPECT_EQ(game.TextOf("PopupSeasonPass/go_ProgressStepIcon"), std::to_string(season.step + 1));
+
+    // The claim brought the day's missions along, one of them done.
+    EXPECT_FALSE(game.Shown("DailyReward1/tx_Need"));
+    EXPECT_EQ(game.TextOf("DailyReward2/tx_Need"), LanguageCsv::GetString("DAILY_REWARD_NEED", 1, 3));
+    game.Tap("PopupSeasonPass/DailyReward1");
+    AwaitReward(game, "PopupSeasonPass");
+    EXPECT_FALSE(MissionManager::li_DailyReward.at(0).hasReward);
+    EXPECT_TRUE(game.Shown("DailyReward1/go_Block"));
+    EXPECT_FALSE(game.Shown("DailyReward1/tx_Need"));
     game.Tap("PopupSeasonPass/SeasonTab");
     EXPECT_TRUE(game.Shown(fmt::format("Tier{}/go_LastLine", int{season.step})));
 }

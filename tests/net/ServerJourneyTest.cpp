@@ -384,9 +384,16 @@ TEST_F(ServerJourney, WhatTheBadgesCountIsExactlyWhatTheServerHandsOut) {
         Refused(5001);
     }
 
+    // The one mission done earns the first chest, and the others wait for more.
+    ASSERT_EQ(MissionManager::li_DailyReward.size(), 3u);
+    EXPECT_TRUE(MissionManager::li_DailyReward.at(0).hasReward);
     for (const DailyRewardData& chest : std::vector(MissionManager::li_DailyReward)) {
         NetDailyRewardGet::Request(chest.slotNum, nullptr, {});
-        Claimed();
+        if (chest.hasReward) {
+            Claimed();
+        } else {
+            Refused(5001);
+        }
     }
     const int open = MissionManager::GetMissionRewardCount();
     NetMissionGetReward::Request(MissionManager::li_Mission.at(0)->id, nullptr, {});

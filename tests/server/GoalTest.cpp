@@ -42,8 +42,41 @@ TEST_F(Goals, ReportedCountsAreTotalsOfOpenBattleMissions) {
     ExpectRefused(ErrorCode::NothingToClaim, "play/missions/complete", {{"id", kKills}});
 }
 
+TEST_F(Goals, ADailyChestOpensOnceWhenItsShareOfTheDaysMissionsIsDone) {
+    constexpr int kDamage = 1002;
+    MissionCsv::SetRows({{kKills, true, 0, 2, 10, Goods::Point, 250}, {kDamage, true, 0, 3, 100, Goods::Point, 250}});
+    SetGlobals({{"DAILY_REWARD_CONDITION", "1,1,2"}});
+    Become({});
+    const auto chests = [this] {
+        std::vector<bool> open;
+        for (const char* slot : {"1", "2", "3"}) open.push_back(player.global["dailyReward"][slot]["HasReward"]);
+        return open;
+    };
+    const auto claim = [](const char* slot) { return Json{{"slotNum", slot}}; };
+
+    EXPECT_THAT(chests(), testing::ElementsAre(false, false, false));
+    ExpectRefused(ErrorCode::NothingToClaim, "play/missions/reward/dailyReward", claim("1"));
+    PlayStage(1, Reporting(kKills, 9));
+    ExpectRefused(ErrorCode::NothingToClaim, "play/missions/reward/dailyReward", claim("1"));
+
+    PlayStage(1, Reporting(kKills, 10));
+    EXPECT_THAT(chests(), testing::ElementsAre(true, true, false));
+    player.Call("play/missions/reward/dailyReward", claim("2"));
+    EXPECT_THAT(chests(), testing::ElementsAre(true, false, false));
+    ExpectRefused(ErrorCode::NothingToClaim, "play/missions/reward/dailyReward", claim("2"));
+    ExpectRefused(ErrorCode::NothingToClaim, "play/missions/reward/dailyReward", claim("3"));
+
+    // A mission counts once it is done, whether its own reward was claimed or not.
+    player.Call("play/missions/complete", {{"id", kKills}});
+    PlayStage(1, Reporting(kDamage, 100));
+    EXPECT_THAT(chests(), testing::ElementsAre(true, false, true));
+    player.Call("play/missions/reward/dailyReward", claim("3"));
+}
+
 TEST_F(Goals, MidnightRenewsTheDayOnce) {
     EventAttendanceCsv::SetRows({{1, kGoldBox}, {2, kRubyBox}});
+    // Chests that wait for no mission.
+    SetGlobals({{"DAILY_REWARD_CONDITION", "0,0,0"}});
     Become({.level = 4});
     player.Call("play/missions/reward/dailyReward", {{"slotNum", "2"}});
     player.Call("play/events/reward/attendance");

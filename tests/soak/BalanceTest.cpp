@@ -1,6 +1,7 @@
 // The tables against the bot, with the squads that play has given by then. A short run fights few battles, and so
 // catches only a gross shift; a full one prints the figures of docs/content.md.
 #include <cmath>
+#include <numeric>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,12 @@ namespace {
 
 // The setup of the try with that seed.
 using Tries = std::function<BattleSetup(int seed)>;
+
+struct Purse {
+    double earned = 0;
+    double ofRuns = 0;
+    double levels = 0;
+};
 
 // For a sample of a full run's size.
 int Sample(int full) {
@@ -96,6 +103,32 @@ TEST_F(Balance, TheHallsTrackTakesSomeDaysOfItsWeek) {
         EXPECT_GE(Median(GameMode::Hall, hall, 11, damage) * runsADay * 7, track);
         EXPECT_LT(Median(GameMode::Hall, hall, 40, damage) * runsADay, track);
     }
+}
+
+// A newcomer's purse and squad after each stage of the first region, on average over many players' luck. Every
+// stage after the first, whose waves teach, pays gold of its own, and none leaves the squad weaker.
+TEST_F(Balance, EveryStageOfTheMainRoadPaysGoldAndTheSquadGrowsWithIt) {
+    constexpr int kPlayers = 200;
+    constexpr double kGoldOfARun = 250;
+    // Gold earned, of it from the stages' own boxes, and the squad's levels added up.
+    std::vector<Purse> road(Campaign::kStagesOfARegion + 1);
+    for (int stage = 0; stage < std::ssize(road); ++stage) {
+        Purse& at = road.at(stage);
+        for (int seed = 0; seed < kPlayers; ++seed) {
+            const Campaign::Purse purse = Campaign::After(stage, seed);
+            at.earned += purse.goldEarned;
+            at.ofRuns += purse.goldOfRuns;
+            at.levels += std::accumulate(purse.levels.begin(), purse.levels.end(), 0);
+        }
+        at = {at.earned / kPlayers, at.ofRuns / kPlayers, at.levels / kPlayers};
+        fmt::print("stage {}: gold earned {:.0f}, of it from the stages {:.0f}, squad levels {:.1f}\n", stage,
+                   at.earned, at.ofRuns, at.levels);
+    }
+    for (int stage = 2; stage < std::ssize(road); ++stage) {
+        EXPECT_GE(road.at(stage).ofRuns - road.at(stage - 1).ofRuns, kGoldOfARun) << "stage " << stage;
+        EXPECT_GE(road.at(stage).levels, road.at(stage - 1).levels) << "stage " << stage;
+    }
+    EXPECT_GT(road.back().levels, road.at(Campaign::kStagesOfARegion / 2).levels + Campaign::kSquadSize);
 }
 
 class RegionBalance : public Balance, public testing::WithParamInterface<Campaign::Leg> {};

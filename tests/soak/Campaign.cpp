@@ -13,10 +13,11 @@ namespace vorak {
 namespace {
 
 constexpr int kClearsADay = 20;
+constexpr int kClearsAMission = 2;
 constexpr int kDailyMission = 1001;
 constexpr int kClearStageTask = 1;
 constexpr int kPass = 1;
-constexpr std::size_t kSquadSize = 5;
+constexpr int kCertain = 10000;
 
 }  // namespace
 
@@ -39,18 +40,37 @@ BattleSetup Campaign::Reach(int stage, int difficulty, int seed) {
     return setup;
 }
 
+Campaign::Purse Campaign::After(int stage, int seed) {
+    Campaign play(seed);
+    for (int id = 1; id <= stage; ++id) play.Clear(id, Difficulty::Normal);
+    Purse purse{.goldEarned = play.goldEarned_, .goldOfRuns = play.goldOfRuns_};
+    std::vector<int> squad = play.StrongestFirst();
+    squad.resize(std::min<std::size_t>(squad.size(), kSquadSize));
+    for (const int id : squad) purse.levels.push_back(play.heroes_.at(id).level);
+    return purse;
+}
+
 Campaign::Campaign(int seed)
     : dice_(seed), economy_(Json::parse(Files::Read(Paths::Assets() / "server/economy.json").value())) {
-    gold_ = economy_.at("startGold");
+    gold_ = goldEarned_ = economy_.at("startGold");
     for (const int id : GetStarterIds()) heroes_[id] = {.level = 1};
 }
 
 void Campaign::Clear(int stage, int difficulty) {
     if (++clears_ == 1) Open(economy_.at("firstMailBox"));
-    // The first day is the one on which the account was made: its attendance gift and daily chests come before
-    // any stage is cleared.
+    // The first day is the one on which the account was made: its attendance gift comes before any stage is cleared.
     if (clears_ % kClearsADay == 1) BeginDay();
+    // A box is taken whenever a wave offers one.
+    for (const int waveId : RegionCsv::At(stage).wave) {
+        const auto& wave = WaveSetCsv::At(waveId);
+        if (wave.GetSubEvent(difficulty).empty() || wave.rewardEventValue.empty()) continue;
+        if (dice_.Between(0, kCertain - 1) >= wave.rewardEventValue.at(1)) continue;
+        const int before = goldEarned_;
+        Open(wave.rewardEventValue.at(0));
+        goldOfRuns_ += goldEarned_ - before;
+    }
     GainPoints(StageClearPoint(stage, stage));
+    OpenDailyChests();
     if (stage % kStagesOfARegion == 0)
         Open(RegionRewardCsv::At(RegionCsv::At(stage).regionType).rewardId.at(difficulty));
 
@@ -71,8 +91,16 @@ void Campaign::Clear(int stage, int difficulty) {
 
 void Campaign::BeginDay() {
     Open(EventAttendanceCsv::At(day_++ % static_cast<int>(EventAttendanceCsv::data.size()) + 1).gachaId);
-    for (const int chest : economy_.at("dailyChests")) Open(chest);
     GainPoints(economy_.at("dailyMissions").get<int>() * MissionCsv::At(kDailyMission).rewardCount);
+}
+
+// The day's missions are done one every few clears, and a chest opens with its share of them.
+void Campaign::OpenDailyChests() {
+    const int clearsToday = (clears_ - 1) % kClearsADay + 1;
+    const std::vector<int> needs = GlobalCsv::GetIntList("DAILY_REWARD_CONDITION");
+    for (std::size_t slot = 0; slot < needs.size(); ++slot) {
+        if (clearsToday == std::max(1, needs.at(slot) * kClearsAMission)) Open(economy_.at("dailyChests").at(slot));
+    }
 }
 
 // The last row is the bonus chest, which repeats.
@@ -88,7 +116,10 @@ void Campaign::GainPoints(int points) {
 void Campaign::Open(int box) {
     for (const RewardData& reward :
          RollRewardBox(box, 0, [this](int min, int max) { return dice_.Between(min, max - 1); })) {
-        if (reward.id == Goods::Gold) gold_ += reward.value;
+        if (reward.id == Goods::Gold) {
+            gold_ += reward.value;
+            goldEarned_ += reward.value;
+        }
         if (RewardTypeOf(reward.id) != RewardType::Character) continue;
         // The first card is the hero itself.
         const Hero fresh{.level = CharacterData::Make(reward.id)->level, .cards = -1};

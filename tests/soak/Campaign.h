@@ -13,6 +13,7 @@ namespace vorak {
 class Campaign {
 public:
     static constexpr int kStagesOfARegion = 10;
+    static constexpr int kSquadSize = 5;
 
     struct Leg {
         int region;
@@ -30,6 +31,17 @@ public:
     // The first try at that stage. The seed decides the luck of the boxes and of the battle.
     static BattleSetup Reach(int stage, int difficulty, int seed);
 
+    // What the player holds once the normal stages up to that one are cleared.
+    struct Purse {
+        // All the gold that play has given, spent or not.
+        int goldEarned = 0;
+        // Of that, what the stages' own boxes gave.
+        int goldOfRuns = 0;
+        // Of the squad, the strongest first.
+        std::vector<int> levels;
+    };
+    static Purse After(int stage, int seed);
+
 private:
     struct Hero {
         int level = 0;
@@ -40,6 +52,7 @@ private:
 
     void Clear(int stage, int difficulty);
     void BeginDay();
+    void OpenDailyChests();
     void GainPoints(int points);
     void Open(int box);
     void LevelUp();
@@ -49,6 +62,8 @@ private:
     Json economy_;
     std::map<int, Hero> heroes_;
     int gold_ = 0;
+    int goldEarned_ = 0;
+    int goldOfRuns_ = 0;
     int playerLevel_ = 1;
     int playerExp_ = 0;
     int clears_ = 0;

@@ -141,7 +141,7 @@ void PopupOption::OnClick_Withdrawal() {
     PopupYesNo::Instance().Show_OkCancelAlarm(
         fmt::format("{}\n\n\n\n<color=#FF0000>{}</color>\n", LanguageCsv::GetString("WITHDRAWAL_DESC"),
                     LanguageCsv::GetString("WITHDRAWAL_WARNING")),
-        Withdrawal);
+        Withdrawal, true);
 }
 
 void PopupOption::OnClick_DebugMode() {

@@ -22,6 +22,8 @@ private:
     Image* sp_Icon = nullptr;
     Text* tx_Count = nullptr;
     Node* go_Block = nullptr;
+    // Over a chest that waits: how many of the day's missions are done, of those it waits for.
+    Text* tx_Need = nullptr;
     Node* go_Get = nullptr;
 };
 

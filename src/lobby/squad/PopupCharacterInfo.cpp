@@ -40,12 +40,13 @@ int PlayerExpFor(const CharacterData& character) {
     return CharacterLevelCsv::GetData(character.level).upgradeGetExp;
 }
 
-std::string AwakenProgressText(const CharacterData& character) {
+// A hero who is not the player's only tells what its first awakening asks for.
+std::string AwakenProgressText(const CharacterData& character, bool isLock) {
     if (!character.HaveAwaken()) return LanguageCsv::GetString("LEADER_SKILL_NONE");
     if (IsFullyAwakened(character)) return LanguageCsv::GetString("AWAKENING_DONE");
     const int needLevel = character.GetAwakenNeedLevel();
-    return character.level < needLevel ? LanguageCsv::GetString("AWAKENING_CONDITION_DESC", needLevel)
-                                       : LanguageCsv::GetString("AWAKENING_POSSIBLE");
+    return isLock || character.level < needLevel ? LanguageCsv::GetString("AWAKENING_CONDITION_DESC", needLevel)
+                                                 : LanguageCsv::GetString("AWAKENING_POSSIBLE");
 }
 
 }  // namespace
@@ -132,6 +133,13 @@ void PopupCharacterInfo::SetState(State newState) {
 }
 
 void PopupCharacterInfo::RefreshLevel() {
+    // The level and its reward belong to an owned hero; one still to be found shows only that.
+    tx_ExpReward->SetActive(!isLockCharacter);
+    if (isLockCharacter) {
+        tx_Level->SetText(LanguageCsv::GetString("NON_POSSESSED"));
+        go_Arrow->SetActive(false);
+        return;
+    }
     if (IsMaxLevel(*data)) {
         tx_ExpReward->SetText(Colored(RosterColor::kGold, LanguageCsv::GetString("UPGRADE_ERROR_MAX_LEVEL")));
     } else {
@@ -178,7 +186,7 @@ void PopupCharacterInfo::RefreshButtons() {
 void PopupCharacterInfo::RefreshAwakenLine() {
     tx_AwakenSkillName->SetText(data->HaveAwaken() ? SkillManager::GetAwakenSkillName(*data, true)
                                                    : LanguageCsv::GetString("NONE"));
-    tx_AwakenDesc->SetText(AwakenProgressText(*data));
+    tx_AwakenDesc->SetText(AwakenProgressText(*data, isLockCharacter));
     sp_LeaderSkillButton->SetSprite(data->HaveAwaken() ? "btn_green" : "btn_gray");
 }
 

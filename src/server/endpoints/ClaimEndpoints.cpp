@@ -26,7 +26,8 @@ Json OpenDailyChest(Visit& visit, const Params& params) {
     const std::vector<int>& chests = visit.catalogue.economy.dailyChests;
     const int slot = Strings::ParseInt(params.Text("slotNum", 1)).value_or(0);
     Require(slot >= 1 && slot <= std::ssize(chests), ErrorCode::BadRequest);
-    Require(visit.account.day.openedChests.insert(slot).second, ErrorCode::NothingToClaim);
+    Require(HasDailyChest(visit.account, slot), ErrorCode::NothingToClaim);
+    visit.account.day.openedChests.insert(slot);
     OpenBox(visit, chests.at(slot - 1));
     Record(visit.account, Deed::OpenDailyChest);
     return {};

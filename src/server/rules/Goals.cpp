@@ -151,6 +151,15 @@ Mission* FindMission(Account& account, int id) {
     return found == missions.end() ? nullptr : &*found;
 }
 
+bool HasDailyChest(const Account& account, int slot) {
+    const std::vector<int> needs = GlobalCsv::GetIntList("DAILY_REWARD_CONDITION");
+    const auto done = std::ranges::count_if(account.day.missions, [](const Mission& mission) {
+        return mission.count >= MissionCsv::At(mission.id).clearCount;
+    });
+    return slot >= 1 && slot <= std::ssize(needs) && done >= needs.at(slot - 1) &&
+           !account.day.openedChests.contains(slot);
+}
+
 void ReportMission(Visit& visit, int id, int total) {
     Mission* mission = FindMission(visit.account, id);
     if (!mission) return;

@@ -14,6 +14,8 @@ int CountOf(const DeedCounts& counts, Deed deed);
 std::vector<Mission> DrawDailyMissions(const Visit& visit);
 std::vector<Mission> DrawSeasonMissions(const Visit& visit);
 Mission* FindMission(Account& account, int id);
+// A daily chest waits for its number of the day's missions to be done, and opens once.
+bool HasDailyChest(const Account& account, int slot);
 // Takes the total that the client counted in the open run. Ids that are unknown, that the server counts itself or
 // whose period ended during the run are ignored.
 void ReportMission(Visit& visit, int id, int total);

@@ -26,8 +26,7 @@ Json Missions(const Visit& visit) {
 Json DailyChests(const Visit& visit) {
     Json chests;
     for (int slot = 1; int box : visit.catalogue.economy.dailyChests) {
-        chests[std::to_string(slot)] =
-            Object({{"gachaId", box}, {"HasReward", !visit.account.day.openedChests.contains(slot)}});
+        chests[std::to_string(slot)] = Object({{"gachaId", box}, {"HasReward", HasDailyChest(visit.account, slot)}});
         ++slot;
     }
     return chests;

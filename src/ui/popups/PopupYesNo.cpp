@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "foundation/SubUtil.h"
 #include "ui/popups/MessageBody.h"
@@ -25,6 +26,8 @@ VORAK_COMPONENT(PopupYesNo);
 
 void PopupYesNo::Awake() {
     body = Bind<MessageBody>("AnimBG");
+    sp_yes = Bind<Image>("Yes");
+    usualYesSprite = sp_yes->GetSprite();
     lb_yes = Bind<Text>("Yes/Label");
     lb_no = Bind<Text>("No/Label");
     OnClick("Yes", &PopupYesNo::OnClick_Yes);
@@ -38,9 +41,14 @@ void PopupYesNo::Show(Option option) {
     body->Set(option_.isShowTitle ? std::optional(option_.title) : std::nullopt, option_.desc, option_.isShowWarning);
     lb_yes->SetText(option_.yes);
     lb_no->SetText(option_.no);
+    if (option_.isDanger) {
+        sp_yes->SetSprite("btn_red");
+    } else {
+        sp_yes->SetSprite(usualYesSprite);
+    }
 }
 
-void PopupYesNo::Show_OkCancelAlarm(const std::string& desc, Del_Void delYes) {
+void PopupYesNo::Show_OkCancelAlarm(const std::string& desc, Del_Void delYes, bool isDanger) {
     if (desc == LanguageCsv::GetString("GIVE_UP_DESC")) {
         Tweens::Kill(body->GetNode());
         body->GetNode()->SetScale(1);
@@ -48,6 +56,7 @@ void PopupYesNo::Show_OkCancelAlarm(const std::string& desc, Del_Void delYes) {
         Time::scale = 0;
     }
     Option option = Alarm(desc, "OK", "CANCEL");
+    option.isDanger = isDanger;
     option.del_Yes = std::move(delYes);
     Show(std::move(option));
 }

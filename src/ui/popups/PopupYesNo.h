@@ -7,7 +7,9 @@
 
 namespace vorak {
 
+class Image;
 class MessageBody;
+struct Sprite;
 class Text;
 
 class PopupYesNo : public PopupOf<PopupYesNo> {
@@ -20,6 +22,8 @@ public:
         std::string desc;
         std::string yes = LanguageCsv::GetString("YES");
         std::string no = LanguageCsv::GetString("NO");
+        // "Yes" does what cannot be undone, and wears the colour of danger.
+        bool isDanger = false;
         std::string yes_buttonSound = kTouchSound;
         std::string no_buttonSound = kTouchSound;
         Del_Void del_Yes;
@@ -28,7 +32,7 @@ public:
 
     void Show(Option option);
     // The usual confirmation. The give-up question also holds the battle still.
-    void Show_OkCancelAlarm(const std::string& desc, Del_Void delYes);
+    void Show_OkCancelAlarm(const std::string& desc, Del_Void delYes, bool isDanger = false);
     // The back key closes neither of these two.
     void Show_Review(const std::string& desc, Del_Void delYes, Del_Void delNo);
     // Retry, or quit.
@@ -47,6 +51,8 @@ private:
     void Answer(const std::string& sound, Del_Void del);
 
     MessageBody* body = nullptr;
+    Image* sp_yes = nullptr;
+    const Sprite* usualYesSprite = nullptr;
     Text* lb_yes = nullptr;
     Text* lb_no = nullptr;
     Option option_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "platform/MainThread.h"
@@ -114,6 +115,13 @@ std::string TestEngine::TextOf(std::string_view path) const {
         }
     }
     throw std::runtime_error(fmt::format("{} shows no text", path));
+}
+
+std::string TestEngine::SpriteOf(std::string_view path) const {
+    Node* node = Shown(path);
+    if (!node) throw std::runtime_error(fmt::format("{} is not shown", path));
+    const Sprite* sprite = node->As<Image>()->GetSprite();
+    return sprite ? sprite->name : "";
 }
 
 bool TestEngine::IsReachable(Node* node) {

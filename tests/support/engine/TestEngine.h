@@ -35,6 +35,8 @@ public:
     void WaitUntilGone(std::string_view path, float seconds = 30);
     // What the Text on that node, or the first one shown below it, reads.
     std::string TextOf(std::string_view path) const;
+    // The name of the sprite that the Image on that shown node draws, or the empty text.
+    std::string SpriteOf(std::string_view path) const;
 
     // Waits until the node is shown, at rest and not covered, scrolling it into view if need be, and taps its middle.
     void Tap(std::string_view path);

@@ -25,8 +25,13 @@ void StageRewardContent::SetData(const RewardBox& box, bool isEffect) {
     tx_Name->SetText(LanguageCsv::GetString(Format("GACHA_{0}", box.id)));
     std::vector<std::string> amounts;
     amounts.reserve(box.li_Reward.size());
-    for (const RewardData& reward : box.li_Reward)
-        amounts.push_back(RewardManager::GetGoodsIconValue(reward.id, reward.value));
+    // A hero's cards have no goods picture: they go by the hero's name.
+    for (const RewardData& reward : box.li_Reward) {
+        amounts.push_back(
+            RewardTypeOf(reward.id) == RewardType::Character
+                ? Format("{0} <color=#D7D7D7>x {1}</color>", RewardManager::GetRewardName(reward.id), reward.value)
+                : RewardManager::GetGoodsIconValue(reward.id, reward.value));
+    }
     tx_Desc->SetText(fmt::to_string(fmt::join(amounts, "     ")));
     SetEffect(isEffect);
 }
