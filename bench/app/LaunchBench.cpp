@@ -24,6 +24,8 @@
 namespace vorak {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr int kLaunches = 15;
@@ -140,8 +142,27 @@ private:
     std::size_t pixelBytes_ = 0;
 };
 
-// From starting the program to its first pixels on the screen, in milliseconds.
-double MillisecondsToFirstPixels(const VirtualScreen& screen, std::vector<std::string> command) {
+// The time on a processor of all the threads of a process so far, in milliseconds, which the load of other processes
+// does not lengthen.
+double ProcessorMilliseconds(pid_t pid) {
+    double nanoseconds = 0;
+    std::error_code gone;
+    for (const auto& task : fs::directory_iterator(fmt::format("/proc/{}/task", pid), gone)) {
+        std::ifstream schedule(task.path() / "schedstat");
+        double running = 0;
+        if (schedule >> running) nanoseconds += running;
+    }
+    return nanoseconds / 1e6;
+}
+
+struct Launch {
+    // From starting the program to its first pixels on the screen.
+    double milliseconds;
+    // What it ran on the processors until then.
+    double processorMilliseconds;
+};
+
+Launch FirstPixels(const VirtualScreen& screen, std::vector<std::string> command) {
     constexpr auto kPatience = std::chrono::seconds(20);
     constexpr auto kPollEvery = std::chrono::microseconds(100);
     // The window of the run before is gone once the root shows again.
@@ -170,15 +191,19 @@ double MillisecondsToFirstPixels(const VirtualScreen& screen, std::vector<std::s
     posix_spawn_file_actions_destroy(&quiet);
     if (failed != 0) throw std::runtime_error(fmt::format("cannot start {}", command.front()));
     std::optional<Clock::duration> shown;
+    double processor = 0;
     while (!shown && Clock::now() - start < kPatience) {
-        if (!screen.Black()) shown = Clock::now() - start;
+        if (!screen.Black()) {
+            shown = Clock::now() - start;
+            processor = ProcessorMilliseconds(pid);
+        }
         if (waitpid(pid, nullptr, WNOHANG) == pid) break;
         std::this_thread::sleep_for(kPollEvery);
     }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     if (!shown) throw std::runtime_error(fmt::format("{} showed nothing", command.front()));
-    return std::chrono::duration<double, std::milli>(*shown).count();
+    return {std::chrono::duration<double, std::milli>(*shown).count(), processor};
 }
 
 // The game and the bare window, started in turn as new processes on a screen of their own.
@@ -186,26 +211,32 @@ void OnScreen(benchmark::State& state) {
     try {
         const VirtualScreen screen;
         const TempFolder data;
-        std::vector<double> game;
-        std::vector<double> bare;
+        std::vector<Launch> game;
+        std::vector<Launch> bare;
         for ([[maybe_unused]] auto _ : state) {
             for (int launch = 0; launch < kLaunchesOnScreen; ++launch) {
-                bare.push_back(MillisecondsToFirstPixels(screen, {Paths::Programs() / "bare_window", kWindowSize}));
-                game.push_back(MillisecondsToFirstPixels(
+                bare.push_back(FirstPixels(screen, {Paths::Programs() / "bare_window", kWindowSize}));
+                game.push_back(FirstPixels(
                     screen, {Paths::Programs() / "vorak", "--data-dir", data.Path(), "--size", kWindowSize}));
             }
         }
-        const auto median = [](std::vector<double> values) {
-            std::ranges::sort(values);
-            return values[values.size() / 2];
+        const auto report = [&state](const std::string& name, const std::vector<Launch>& launches) {
+            std::vector<double> times;
+            std::vector<double> processor;
+            for (const Launch& launch : launches) {
+                times.push_back(launch.milliseconds);
+                processor.push_back(launch.processorMilliseconds);
+            }
+            std::ranges::sort(times);
+            std::ranges::sort(processor);
+            state.counters[name + "_ms"] = times[times.size() / 2];
+            state.counters[name + "_least_ms"] = times.front();
+            state.counters[name + "_most_ms"] = times.back();
+            state.counters[name + "_cpu_ms"] = processor[processor.size() / 2];
+            return times[times.size() / 2];
         };
-        state.counters["game_ms"] = median(game);
-        state.counters["game_least_ms"] = std::ranges::min(game);
-        state.counters["game_most_ms"] = std::ranges::max(game);
-        state.counters["bare_ms"] = median(bare);
-        state.counters["bare_least_ms"] = std::ranges::min(bare);
-        state.counters["bare_most_ms"] = std::ranges::max(bare);
-        state.counters["times"] = median(game) / median(bare);
+        const double gameMedian = report("game", game);
+        state.counters["times"] = gameMedian / report("bare", bare);
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }
