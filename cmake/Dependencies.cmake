@@ -10,6 +10,11 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(SdlVideo REQUIRED IMPORTED_TARGET sdl2)
+# The game loads SDL_image when it first needs it, so it builds with its headers alone.
+add_library(SdlImageOnDemand INTERFACE)
+target_include_directories(SdlImageOnDemand INTERFACE ${SDL_INCLUDE_DIRS})
+target_link_libraries(SdlImageOnDemand INTERFACE PkgConfig::SdlVideo ${CMAKE_DL_LIBS})
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal vorbisfile)
