@@ -17,6 +17,11 @@ target_include_directories(SdlImageOnDemand INTERFACE ${SDL_INCLUDE_DIRS})
 target_link_libraries(SdlImageOnDemand INTERFACE PkgConfig::SdlVideo ${CMAKE_DL_LIBS})
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
+# The game loads Pango when it first lays out a text, so it builds with its headers alone.
+add_library(PangoOnDemand INTERFACE)
+target_include_directories(PangoOnDemand INTERFACE ${Pango_INCLUDE_DIRS})
+target_compile_options(PangoOnDemand INTERFACE ${Pango_CFLAGS_OTHER})
+target_link_libraries(PangoOnDemand INTERFACE ${CMAKE_DL_LIBS})
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal vorbisfile)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 # The programs load libcurl when they first go online, so they build with its headers alone.
