@@ -155,11 +155,21 @@ double ProcessorMilliseconds(pid_t pid) {
     return nanoseconds / 1e6;
 }
 
+// How long the main thread of a process has waited for a processor while it could run, in milliseconds.
+double QueuedMilliseconds(pid_t pid) {
+    std::ifstream schedule(fmt::format("/proc/{}/schedstat", pid));
+    double running = 0, waiting = 0;
+    schedule >> running >> waiting;
+    return waiting / 1e6;
+}
+
 struct Launch {
     // From starting the program to its first pixels on the screen.
     double milliseconds;
     // What it ran on the processors until then.
     double processorMilliseconds;
+    // The same time less what its main thread waited for a processor: about what it takes on an idle machine.
+    double unqueuedMilliseconds;
 };
 
 Launch FirstPixels(const VirtualScreen& screen, std::vector<std::string> command) {
@@ -192,10 +202,12 @@ Launch FirstPixels(const VirtualScreen& screen, std::vector<std::string> command
     if (failed != 0) throw std::runtime_error(fmt::format("cannot start {}", command.front()));
     std::optional<Clock::duration> shown;
     double processor = 0;
+    double queued = 0;
     while (!shown && Clock::now() - start < kPatience) {
         if (!screen.Black()) {
             shown = Clock::now() - start;
             processor = ProcessorMilliseconds(pid);
+            queued = QueuedMilliseconds(pid);
         }
         if (waitpid(pid, nullptr, WNOHANG) == pid) break;
         std::this_thread::sleep_for(kPollEvery);
@@ -203,7 +215,8 @@ Launch FirstPixels(const VirtualScreen& screen, std::vector<std::string> command
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     if (!shown) throw std::runtime_error(fmt::format("{} showed nothing", command.front()));
-    return {std::chrono::duration<double, std::milli>(*shown).count(), processor};
+    const double milliseconds = std::chrono::duration<double, std::milli>(*shown).count();
+    return {milliseconds, processor, milliseconds - queued};
 }
 
 // The game and the bare window, started in turn as new processes on a screen of their own.
@@ -223,16 +236,20 @@ void OnScreen(benchmark::State& state) {
         const auto report = [&state](const std::string& name, const std::vector<Launch>& launches) {
             std::vector<double> times;
             std::vector<double> processor;
+            std::vector<double> unqueued;
             for (const Launch& launch : launches) {
                 times.push_back(launch.milliseconds);
                 processor.push_back(launch.processorMilliseconds);
+                unqueued.push_back(launch.unqueuedMilliseconds);
             }
             std::ranges::sort(times);
             std::ranges::sort(processor);
+            std::ranges::sort(unqueued);
             state.counters[name + "_ms"] = times[times.size() / 2];
             state.counters[name + "_least_ms"] = times.front();
             state.counters[name + "_most_ms"] = times.back();
             state.counters[name + "_cpu_ms"] = processor[processor.size() / 2];
+            state.counters[name + "_unqueued_ms"] = unqueued[unqueued.size() / 2];
             return times[times.size() / 2];
         };
         const double gameMedian = report("game", game);
