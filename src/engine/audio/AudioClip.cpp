@@ -9,19 +9,21 @@ namespace fs = std::filesystem;
 namespace vorak {
 namespace {
 
-// Anything longer is music, which is streamed.
-constexpr float kLongestEffect = 10;
-
 const AudioClip* LoadFile(const fs::path& file) {
     static std::map<fs::path, AudioClip> clips;
     if (const auto found = clips.find(file); found != clips.end()) return &found->second;
     if (!fs::is_regular_file(file)) return nullptr;
-    const AudioClip& clip = clips.emplace(file, AudioClip{file.stem(), file, OggReader(file).Seconds()}).first->second;
-    if (clip.length <= kLongestEffect) Voice::Preload(clip);
+    const AudioClip& clip = clips.emplace(file, AudioClip{file.stem(), file}).first->second;
+    Voice::Preload(clip);
     return &clip;
 }
 
 }  // namespace
+
+float AudioClip::Length() const {
+    if (!length) length = OggReader(file).Seconds();
+    return *length;
+}
 
 const AudioClip* AudioClip::Load(std::string_view path) {
     return LoadFile(Paths::Assets() / fmt::format("{}.ogg", path));

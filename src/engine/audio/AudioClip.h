@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,10 @@ public:
     // The file's name without folder and ending.
     std::string name;
     std::filesystem::path file;
-    // In seconds.
-    float length = 0;
+    // In seconds. Read from the file when it is first needed, so that listing the clips opens none of them.
+    mutable std::optional<float> length;
+
+    float Length() const;
 };
 
 }  // namespace vorak

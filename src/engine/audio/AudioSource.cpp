@@ -20,7 +20,7 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::SetPosition(float seconds) {
-    position_ = clip_ ? std::clamp(seconds, 0.f, clip_->length) : 0;
+    position_ = clip_ ? std::clamp(seconds, 0.f, clip_->Length()) : 0;
     if (started_) StartStream();
 }
 
@@ -34,7 +34,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const AudioClip* clip) {
     if (!clip) return;
-    shots_.push_back({clip->length, Voice::Whole(*clip)});
+    shots_.push_back({clip->Length(), Voice::Whole(*clip)});
     paused_ = false;
     RefreshVoices();
     played.Emit(*clip);
@@ -67,9 +67,9 @@ void AudioSource::Update() {
     if (!started_) return;
     if (stream_) stream_->Feed(loops_);
     position_ += Time::RealDelta();
-    if (position_ < clip_->length) return;
-    if (loops_ && clip_->length > 0) {
-        position_ = std::fmod(position_, clip_->length);
+    if (position_ < clip_->Length()) return;
+    if (loops_ && clip_->Length() > 0) {
+        position_ = std::fmod(position_, clip_->Length());
     } else if (!stream_ || !stream_->IsSounding()) {
         StopClip();
     }

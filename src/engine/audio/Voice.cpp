@@ -12,6 +12,8 @@
 namespace vorak {
 namespace {
 
+// Anything longer is music, which is streamed.
+constexpr float kLongestEffect = 10;
 // Together they bridge a frame that takes two seconds.
 constexpr int kStreamBuffers = 8;
 constexpr float kSecondsPerBuffer = 0.25f;
@@ -22,6 +24,8 @@ constexpr std::chrono::milliseconds kRelease{100};
 constexpr std::chrono::milliseconds kRaise{50};
 
 bool deviceAllowed = false;
+// The effects to decode once the device is allowed.
+std::vector<const AudioClip*> preloading;
 // Voices that outlive the device at the process's end find it gone.
 bool deviceClosed = false;
 // The voices whose fade to or from a pause is under way.
@@ -52,7 +56,7 @@ public:
         if (buffer == 0) {
             OggReader reader(clip.file);
             alGenBuffers(1, &buffer);
-            Upload(buffer, reader, reader.Read(clip.length));
+            Upload(buffer, reader, reader.Read(clip.Length()));
         }
         return buffer;
     }
@@ -105,10 +109,15 @@ private:
 
 void Voice::AllowDevice() {
     deviceAllowed = true;
+    for (const AudioClip* clip : std::exchange(preloading, {})) Preload(*clip);
 }
 
 void Voice::Preload(const AudioClip& clip) {
-    if (SoundDevice* device = SoundDevice::Get()) device->BufferOf(clip);
+    if (!deviceAllowed) {
+        preloading.push_back(&clip);
+    } else if (SoundDevice* device = SoundDevice::Get(); device && clip.Length() <= kLongestEffect) {
+        device->BufferOf(clip);
+    }
 }
 
 std::unique_ptr<Voice> Voice::Make() {

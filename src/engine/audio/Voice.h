@@ -12,9 +12,10 @@ class OggReader;
 
 class Voice {
 public:
-    // Until this is called the process is silent. The device is opened when it is first needed.
+    // Until this is called the process is silent. The device is opened when it is first needed, which is at once when
+    // clips wait to be preloaded.
     static void AllowDevice();
-    // Decodes a clip ahead of its first Whole.
+    // Decodes an effect ahead of its first Whole, or once the device is allowed. Music is streamed.
     static void Preload(const AudioClip& clip);
 
     // Both wait for SetPaused(false), and are null when nothing can sound.

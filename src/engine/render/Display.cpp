@@ -96,13 +96,13 @@ Display::Display(const Options& options)
     : video_(options.offscreen),
       window_(OpenWindow(options), SDL_DestroyWindow),
       renderer_(SDL_CreateRenderer(window_.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
-                SDL_DestroyRenderer) {
+                SDL_DestroyRenderer),
+      sounds_(!options.offscreen) {
     if (!renderer_) Fail("cannot draw into the window");
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
     MeasureWindow();
     LabelAtlas::Clear();
     Texture::SetRenderer(renderer_.get());
-    if (!options.offscreen) Voice::AllowDevice();
 }
 
 Display::~Display() {
@@ -135,6 +135,7 @@ void Display::Run(Engine& engine) {
         events.Poll();
         engine.Step(seconds);
         Draw();
+        if (std::exchange(sounds_, false)) Voice::AllowDevice();
     }
 }
 

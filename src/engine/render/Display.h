@@ -34,7 +34,8 @@ public:
     // "540x960"; none when it is malformed or absurd.
     static std::optional<Vec2> ParseSize(std::string_view text);
 
-    // Steps and draws at Engine::targetFrameRate until Engine::Quit or the window's close button.
+    // Steps and draws at Engine::targetFrameRate until Engine::Quit or the window's close button. Sound starts once
+    // the first frame is on the screen, which it would otherwise hold back.
     void Run(Engine& engine);
     // Draws the scene as it stands.
     void Draw();
@@ -61,6 +62,7 @@ private:
     // The vertices of a grey batch, moved onto its grey twin.
     std::vector<DrawList::Vertex> greyVertices_;
     int drawCalls_ = 0;
+    bool sounds_;
     // The last frame drawn hid what lay under a screen that covers the window.
     bool covered_ = false;
 };

@@ -1,0 +1,26 @@
+// SDL_image, and the libraries of the picture formats that it brings, load when the game first reads a picture that
+// its own reader does not take or saves a screenshot, instead of with the program. These stand in for its functions
+// that the game calls.
+#include <SDL_image.h>
+
+#include "platform/OnDemand.h"
+
+namespace {
+
+constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
+
+}  // namespace
+
+using vorak::OnDemand;
+
+extern "C" {
+
+SDL_Surface* IMG_Load(const char* file) {
+    return OnDemand<&IMG_Load>(kLibrary, "IMG_Load")(file);
+}
+
+int IMG_SavePNG(SDL_Surface* surface, const char* file) {
+    return OnDemand<&IMG_SavePNG>(kLibrary, "IMG_SavePNG")(surface, file);
+}
+
+}  // extern "C"
