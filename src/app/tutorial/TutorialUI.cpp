@@ -1,5 +1,7 @@
 #include "app/tutorial/TutorialUI.h"
 
+#include <limits>
+
 #include "engine/core/Screen.h"
 #include "engine/figure/SkeletonView.h"
 #include "engine/input/Input.h"
@@ -53,17 +55,17 @@ bool ReachesControl(Vec2 point) {
     return false;
 }
 
-// Whether the area leaves every control below it free, tried along its upper and lower edges at points closer than a
-// finger's width.
-bool LeavesControlsFree(const Rect& area) {
+// How many of the points along the area's upper and lower edges, closer than a finger's width, reach a control below.
+int ControlsCovered(const Rect& area) {
     constexpr int kColumns = 5;
+    int covered = 0;
     for (const float row : {0.1f, 0.9f}) {
         for (int column = 0; column < kColumns; ++column) {
             const Vec2 share{static_cast<float>(column) / (kColumns - 1), row};
-            if (ReachesControl(area.min + area.Size() * share)) return false;
+            covered += ReachesControl(area.min + area.Size() * share) ? 1 : 0;
         }
     }
-    return true;
+    return covered;
 }
 
 }  // namespace
@@ -186,10 +188,16 @@ void TutorialUI::LateUpdate() {
 }
 
 void TutorialUI::PlaceSkip() {
-    const auto& spots = tr_SkipSpots->Children();
-    const auto free =
-        std::ranges::find_if(spots, [](const Node* spot) { return LeavesControlsFree(spot->CanvasRect()); });
-    PlaceAt(go_Skip, (free != spots.end() ? *free : spots.front())->CanvasRect().Center());
+    const Node* best = nullptr;
+    int leastCovered = std::numeric_limits<int>::max();
+    for (const Node* spot : tr_SkipSpots->Children()) {
+        if (const int covered = ControlsCovered(spot->CanvasRect()); covered < leastCovered) {
+            best = spot;
+            leastCovered = covered;
+        }
+        if (leastCovered == 0) break;
+    }
+    PlaceAt(go_Skip, best->CanvasRect().Center());
 }
 
 void TutorialUI::FollowTargets() {

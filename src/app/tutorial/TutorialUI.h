@@ -67,7 +67,7 @@ private:
     void RefreshShown();
     void FollowTargets();
     float FreeTextBoxY() const;
-    // The first of the skip button's spots that leaves the controls of the screens below free, or else the first.
+    // The first of the skip button's spots that covers the fewest controls of the screens below, and none if it can.
     void PlaceSkip();
 
     void OnClick_Next() const;
