@@ -77,6 +77,18 @@ void MoveTextManager::ShowGain(const Node& at, int amount) {
                kGainFontSize, 30);
 }
 
+void MoveTextManager::ShowGainBeside(const Node& at, int amount) {
+    constexpr float kGap = 12;
+    UpText* item = Take(li_UpText, "UpText", nullptr);
+    item->SetText("+" + std::to_string(amount), Color::Rgb(0x00ff1b), kGainFontSize);
+    item->GetNode()->Arrange();
+    const float halfWidth = item->GetNode()->Require("tx_Main")->Size().x / 2;
+    const Rect rect = at.CanvasRect();
+    const Vec2 beside{rect.max.x + kGap + halfWidth, rect.Center().y};
+    item->GetNode()->SetWorldPosition(beside / Screen::kUnitsPerWorldUnit);
+    item->StartMove(30, 0.5f, Ease::Linear);
+}
+
 void MoveTextManager::ShowUpText_Notice(const std::string& text) {
     UpText* item = Take(li_UpText_BG, "UpText_BG", nullptr);
     item->GetNode()->SetLocalPosition({0, 200});
