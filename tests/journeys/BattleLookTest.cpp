@@ -10,6 +10,7 @@
 #include "battle/units/MonsterUnitManager.h"
 #include "battle/units/PlayerUnit.h"
 #include "battle/units/StageSkillManager.h"
+#include "battle/units/views/Cues.h"
 #include "battle/units/views/UnitPanel.h"
 #include "foundation/BuildSetting.h"
 #include "foundation/SubUtil.h"
@@ -19,6 +20,7 @@
 #include "tables/download/TableArchive.h"
 #include "tables/text/LanguageCsv.h"
 #include "tables/world/RegionCsv.h"
+#include "ui/effects/ConditionEffect.h"
 
 namespace vorak {
 namespace {
@@ -164,6 +166,35 @@ TEST(BattleLook, AMetastasisNumberStandsClearOfTheIntention) {
         }
     }
     game.Screenshot("battle_metastasis");
+}
+
+TEST(BattleLook, AConditionsNameComesToRestClearOfTheBarsAndIntentions) {
+    // Waves of small, middling and large monsters.
+    for (const int wave : {33, 282, 183}) {
+        BattleScene game;
+        game.Enter({.waves = {wave}});
+        game.bot.AwaitCardPhase();
+        game.Run(1);
+        const MonsterList monsters = game.Manager().monsterUnitManager->GetEnemy();
+        std::vector<Node*> names;
+        for (MonsterUnit* monster : monsters) {
+            Node* effect = Cues::EffectOn("Effect_Skill_Debuff", *monster);
+            effect->As<ConditionEffect>()->ShowDebuffEffect(200570);
+            names.push_back(effect->Require("tx_Name"));
+        }
+        game.Run(1);
+        for (const Node* name : names) {
+            for (const MonsterUnit* monster : monsters) {
+                const Node* intention = monster->monsterUI->IntentionNode();
+                for (const Node* label : {monster->GetNode()->Require("Vitals"), intention->Require("sp_Icon"),
+                                          intention->Require("tx_Value")}) {
+                    EXPECT_TRUE(name->CanvasRect().Intersection(label->CanvasRect()).IsEmpty())
+                        << "wave " << wave << ": " << label->Path();
+                }
+            }
+        }
+        game.Screenshot(Format("battle_condition_names_{0}", wave));
+    }
 }
 
 TEST(BattleLook, EveryMonsterOfAFullWaveCanBeAimedAtInAnyWindow) {

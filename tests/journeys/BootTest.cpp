@@ -89,6 +89,12 @@ TEST(Boot, AFirstNicknameIsCheckedBeforeItIsSent) {
         game.Tap("PopupChangeName/inputField");
         game.Type(c.name);
         game.Tap("PopupChangeName/Confirm");
+        game.WaitFor("PopupCheck");
+        game.Run(0.5f);
+        game.Screenshot("nickname-objection");
+        // The message box hides the ribbon of the box below it.
+        EXPECT_LE(game.Shown("PopupChangeName/Ribbon")->CanvasRect().max.y,
+                  game.Shown("PopupCheck/Ribbon")->CanvasRect().max.y);
         CloseMessage(game, c.objection);
         game.Tap("PopupChangeName/inputField");
         game.PressKey(Key::End);

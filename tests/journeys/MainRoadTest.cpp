@@ -70,8 +70,14 @@ TEST(MainRoad, ANewPlayerClearsTheFirstStageAndFindsItClearedAfterBothProgramsRe
         StartStage(game, 1);
 
         BattleBot bot(game);
+        const Rect hpInBattle = game.WaitFor("PlayerUI/hpBar")->CanvasRect();
         AwaitOffers(game, bot);
         game.Screenshot("stage-event");
+        // The player panel stays where the battle has it, clear of the choice, and keeps its counters.
+        EXPECT_EQ(game.Shown("PlayerUI/hpBar")->CanvasRect(), hpInBattle);
+        EXPECT_TRUE(game.Shown("PopupStageEvent/Window")->CanvasRect().Intersection(hpInBattle).IsEmpty());
+        EXPECT_TRUE(game.Shown("PlayerUI/tx_DeckRemain"));
+        EXPECT_FALSE(game.Shown("PlayerUI/Skip"));
         game.Tap("PopupStageEvent/Offer0");
         EXPECT_EQ(StageSkillManager::Instance().li_StageSkill.size(), 1u);
         game.WaitFor("PopupTransition/Next");

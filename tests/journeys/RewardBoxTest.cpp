@@ -90,12 +90,18 @@ TEST(RewardBox, TheRisingGainLeavesTheFiguresItAddsToReadable) {
                                     {{RewardType::Goods, Goods::Gold, 300}, {RewardType::Character, kRowan, 1}}, {});
     game.TapAt({});
     game.Run(1);
-    for (const char* figures : {"tx_GoodsValue", "sl_Exp"}) {
+    const struct {
+        std::vector<const char*> labels;
+    } reveals[] = {{{"tx_GoodsValue", "tx_GoodsName"}}, {{"sl_Exp"}}};
+    for (const auto& reveal : reveals) {
         game.Tap("PopupRewardBox/touchButton");
-        const Node* gain = game.WaitFor("UpText/tx_Main");
-        const Rect read = game.Shown(figures)->CanvasRect();
-        EXPECT_TRUE(gain->CanvasRect().Intersection(read).IsEmpty()) << figures;
-        game.WaitUntilGone("UpText/tx_Main");
+        game.WaitFor("UpText/tx_Main");
+        // From its start to its end, as it rises and fades.
+        for (int frame = 0; const Node* gain = game.Shown("UpText/tx_Main"); game.Step(), ++frame) {
+            if (frame == 20) game.Screenshot(std::string("box-gain-") + reveal.labels.front());
+            for (const char* label : reveal.labels)
+                EXPECT_TRUE(gain->CanvasRect().Intersection(game.Shown(label)->CanvasRect()).IsEmpty()) << label;
+        }
     }
 }
 

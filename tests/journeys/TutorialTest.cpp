@@ -18,6 +18,7 @@
 #include "support/app/Game.h"
 #include "support/battle/BattleBot.h"
 #include "tables/text/LanguageCsv.h"
+#include "ui/Layers.h"
 
 namespace vorak {
 namespace {
@@ -142,6 +143,19 @@ void ExpectTargetsInSight(const Game& game) {
         EXPECT_TRUE(!target || target->CanvasRect().Intersection(box->CanvasRect()).IsEmpty());
 }
 
+// While the overlay stands aside, the player may reach for the controls of the screen below: those that no popup
+// covers stay clear of the skip button.
+void ExpectSkipLeavesControlsFree(const Game& game) {
+    const Node* skip = game.Shown("TutorialUI/SkipTutorial");
+    if (!skip) return;
+    for (const char* control : {"TopBar/Info", "TopBar/Menu", "PopupWorldMap/Close", "Pause"}) {
+        Node* node = game.Shown(control);
+        const Node* hit = node ? Input::HitTest(node->CanvasRect().Center(), Layers::kTutorial) : nullptr;
+        if (hit && (hit == node || hit->IsDescendantOf(node)))
+            EXPECT_TRUE(node->CanvasRect().Intersection(skip->CanvasRect()).IsEmpty()) << control;
+    }
+}
+
 std::vector<int> ReportedSteps() {
     const std::string sent = Files::Read(ServiceLog::File()).value();
     const std::regex event(R"(TutorialStep_(\d+))");
@@ -160,6 +174,7 @@ TEST(Tutorial, OnlyWhatTheOverlayPointsAtAnswersAndThatLeadsToTheEnd) {
         game.Run(0.45f);
         game.Screenshot(fmt::format("tutorial-{:02}", static_cast<int>(TutorialSteps::step)));
         ExpectTargetsInSight(game);
+        ExpectSkipLeavesControlsFree(game);
         TryEverythingElse(game);
     }
 

@@ -11,6 +11,7 @@
 #include "foundation/Strings.h"
 #include "foundation/SubUtil.h"
 #include "modes/pvp/battle/PvPSceneManager.h"
+#include "modes/shared/ResultReveal.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/WallClock.h"
@@ -58,6 +59,8 @@ protected:
         EXPECT_EQ(game.TextOf("PopupPvPInfo/Enemy/tx_Name"), "Bob");
         game.Screenshot(name + "_card");
         game.PlayToResult();
+        EXPECT_LE(game.secondsUntilClosable, 4 * ResultReveal::kPauseSeconds + 2 * game.frameSeconds)
+            << "the back key waits only for the last row to begin";
         game.Screenshot(name + "_won");
         EXPECT_TRUE(game.IsShownAsWinner());
         EXPECT_GT(game.bot.cardsPlayed, 0);

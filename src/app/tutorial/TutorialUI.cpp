@@ -1,5 +1,7 @@
 #include "app/tutorial/TutorialUI.h"
 
+#include <limits>
+
 #include "engine/core/Screen.h"
 #include "engine/figure/SkeletonView.h"
 #include "engine/input/Input.h"
@@ -42,6 +44,30 @@ void PlaceAt(Node* node, Vec2 canvasPoint) {
     node->SetLocalPosition(node->Parent()->FromCanvas(canvasPoint));
 }
 
+// Whether a press there would reach a control of the screens below the overlay. A control as large as a good part of
+// the screen is a backdrop that catches stray taps, such as a popup's dimming.
+bool ReachesControl(Vec2 point) {
+    for (const Node* hit = Input::HitTest(point, Layers::kTutorial); hit; hit = hit->Parent()) {
+        if (!hit->traits.button) continue;
+        const Vec2 size = hit->CanvasRect().Size();
+        return size.x * size.y < Screen::Size().x * Screen::Size().y / 4;
+    }
+    return false;
+}
+
+// How many of the points along the area's upper and lower edges, closer than a finger's width, reach a control below.
+int ControlsCovered(const Rect& area) {
+    constexpr int kColumns = 5;
+    int covered = 0;
+    for (const float row : {0.1f, 0.9f}) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec2 share{static_cast<float>(column) / (kColumns - 1), row};
+            covered += ReachesControl(area.min + area.Size() * share) ? 1 : 0;
+        }
+    }
+    return covered;
+}
+
 }  // namespace
 
 VORAK_COMPONENT(TutorialUI);
@@ -54,6 +80,7 @@ void TutorialUI::Awake() {
     go_Main = Bind("Main");
     go_Cover = Bind("Cover");
     go_Skip = Bind("SkipTutorial");
+    tr_SkipSpots = Bind("SkipSpots");
     go_CheatButton = Bind("CheatButton");
     highlightLayer_ = Bind<Canvas>("Highlight");
     highlightLayer_->order = Layers::kTutorial + 1;
@@ -157,6 +184,20 @@ void TutorialUI::LateUpdate() {
     spine_Pinger->SetAlpha(pinger_.target && !isFresh && !isHeld ? 1 : 0);
     tr_Arrow->SetActive(isTouchNext);
     go_Skip->SetActive(SceneLoadManager::isLoadScene && (go_Main->IsActive() || hasStoodAside_));
+    if (go_Skip->IsActive()) PlaceSkip();
+}
+
+void TutorialUI::PlaceSkip() {
+    const Node* best = nullptr;
+    int leastCovered = std::numeric_limits<int>::max();
+    for (const Node* spot : tr_SkipSpots->Children()) {
+        if (const int covered = ControlsCovered(spot->CanvasRect()); covered < leastCovered) {
+            best = spot;
+            leastCovered = covered;
+        }
+        if (leastCovered == 0) break;
+    }
+    PlaceAt(go_Skip, best->CanvasRect().Center());
 }
 
 void TutorialUI::FollowTargets() {
@@ -175,6 +216,7 @@ float TutorialUI::FreeTextBoxY() const {
         const Vec2 reach{0, kPingerReach};
         taken.push_back({pinger_.Position() - reach, pinger_.Position() + reach});
     }
+    if (go_Skip->IsActive()) taken.push_back(go_Skip->CanvasRect());
 
     const float half = go_TextBox->Size().y / 2;
     const auto isFree = [&](float y) {

@@ -67,6 +67,8 @@ private:
     void RefreshShown();
     void FollowTargets();
     float FreeTextBoxY() const;
+    // The first of the skip button's spots that covers the fewest controls of the screens below, and none if it can.
+    void PlaceSkip();
 
     void OnClick_Next() const;
     static void OnClick_ImageInfoNext();
@@ -76,6 +78,7 @@ private:
     Node* go_Main = nullptr;
     Node* go_Cover = nullptr;
     Node* go_Skip = nullptr;
+    Node* tr_SkipSpots = nullptr;
     Canvas* highlightLayer_ = nullptr;
     SkeletonView* spine_Pinger = nullptr;
     Node* go_TextBox = nullptr;

@@ -190,9 +190,10 @@ void Input::TakeKey(Key key) {
     std::erase(state.keys, key);
 }
 
-Node* Input::HitTest(Vec2 position) {
+Node* Input::HitTest(Vec2 position, int belowOrder) {
     const auto layers = Scene::Layers();
     for (Node* layer : std::views::reverse(layers)) {
+        if (layer->traits.canvas && layer->traits.canvas->order >= belowOrder) continue;
         bool isInteractive = true;
         for (const Node* node = layer; node; node = node->Parent()) isInteractive &= !LetsPointerThrough(*node);
         if (Node* hit = isInteractive ? HitWithin(*layer, position) : nullptr) return hit;

@@ -6,6 +6,7 @@
 // on its layer.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -72,8 +73,9 @@ public:
     // For a listener of `keyPressed` that has used the key up: KeyWentDown no longer sees it this frame.
     static void TakeKey(Key key);
 
-    // The node that a press at this canvas point would hit, or null.
-    static Node* HitTest(Vec2 position);
+    // The node that a press at this canvas point would hit, or null. With `belowOrder`, as if the canvases of that
+    // order and above were not there.
+    static Node* HitTest(Vec2 position, int belowOrder = std::numeric_limits<int>::max());
 
     static inline Signal<Key> keyPressed;
     static inline Signal<const std::string&> textTyped;

@@ -36,7 +36,8 @@ using EventType = PopupStageEvent::EventType;
 constexpr int kFirstKeepsakeId = 7000;
 constexpr int kFirstCharacterId = 9000;
 constexpr float kListMargin = 12;
-constexpr float kTallestList = 740;
+// How far the title's ribbon stands above the window.
+constexpr float kRibbonRise = 36;
 
 EventType TypeOfOffer(int id) {
     if (id < kFirstKeepsakeId) return EventType::Reward;
@@ -74,6 +75,8 @@ void PopupStageEvent::Awake() {
     tx_Desc = Bind<Text>("tx_Prompt");
     tx_SubDesc = Bind<Text>("tx_SubDesc");
     tr_BottomUIParent = Bind("tr_BottomUIParent");
+    tr_Room = Bind("Room");
+    tr_Window = Bind("Room/Window");
     sp_RefreshEvent = Bind<Image>("Reroll");
     sp_RefreshEvent_Tower = Bind<Image>("RerollTower");
     tx_RefreshEvent_Tower = Bind<Text>("RerollTower/Label");
@@ -114,10 +117,13 @@ void PopupStageEvent::Refresh() {
     for (std::size_t i = 0; i < li_Content.size(); ++i) li_Content[i]->SetData(offers.at(i));
     RefreshEventButton();
 
-    // The window hugs the offers, which scroll only when their texts are very long.
+    // The window hugs the offers as far as its room allows, and they scroll when the screen is short.
     GetNode()->Arrange();
     const float needed = sc_Offers->Content()->Size().y + kListMargin;
-    sc_Offers->GetNode()->SetHeight(std::min(needed, kTallestList));
+    sc_Offers->GetNode()->SetHeight(needed);
+    GetNode()->Arrange();
+    const float overflow = tr_Window->Size().y + kRibbonRise - tr_Room->Size().y;
+    sc_Offers->GetNode()->SetHeight(needed - std::max(0.f, overflow));
 }
 
 void PopupStageEvent::RefreshEventButton() {

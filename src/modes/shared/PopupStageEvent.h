@@ -50,6 +50,8 @@ private:
     Text* tx_Desc = nullptr;
     Text* tx_SubDesc = nullptr;
     Node* tr_BottomUIParent = nullptr;
+    Node* tr_Room = nullptr;
+    Node* tr_Window = nullptr;
     Image* sp_RefreshEvent = nullptr;
     Image* sp_RefreshEvent_Tower = nullptr;
     Text* tx_RefreshEvent_Tower = nullptr;

@@ -42,6 +42,11 @@ void ResultReveal::OfferConfirm() {
     ScaleIn(btn_ConfirmButton->GetNode()).OnComplete([this] { SetConfirmable(true); });
 }
 
+void ResultReveal::OfferConfirmAtOnce() {
+    ScaleIn(btn_ConfirmButton->GetNode());
+    SetConfirmable(true);
+}
+
 void ResultReveal::SetConfirmable(bool confirmable) {
     btn_ConfirmButton->SetInteractable(confirmable);
     GetNode()->As<Popup>()->isBackButtonClose = confirmable;

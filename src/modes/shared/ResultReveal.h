@@ -24,6 +24,8 @@ public:
     void Conceal(const std::vector<Node*>& rows);
     // Lets the confirm button pop in, and then unlocks it and the back key.
     void OfferConfirm();
+    // Unlocks the confirm button and the back key now, while the button pops in.
+    void OfferConfirmAtOnce();
 
     // With the sound.
     static Tween PopIn(Node* row);

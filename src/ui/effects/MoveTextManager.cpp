@@ -1,5 +1,7 @@
 #include "ui/effects/MoveTextManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Screen.h"
 #include "engine/scene/Canvas.h"
 #include "engine/templates/Templates.h"
@@ -75,6 +77,19 @@ void MoveTextManager::ShowGain(const Node& at, int amount) {
     const Vec2 above{rect.Center().x, rect.max.y + kGainFontSize * kLineHeight / 2};
     ShowUpText(nullptr, above / Screen::kUnitsPerWorldUnit, Color::Rgb(0x00ff1b), "+" + std::to_string(amount),
                kGainFontSize, 30);
+}
+
+void MoveTextManager::ShowGainBeside(const Node& at, const Node& label, int amount) {
+    constexpr float kGap = 12;
+    UpText* item = Take(li_UpText, "UpText", nullptr);
+    item->SetText("+" + std::to_string(amount), Color::Rgb(0x00ff1b), kGainFontSize);
+    item->GetNode()->Arrange();
+    const float halfWidth = item->GetNode()->Require("tx_Main")->Size().x / 2;
+    const Rect rect = at.CanvasRect();
+    const float right = std::max(rect.max.x, label.CanvasRect().max.x);
+    const Vec2 beside{right + kGap + halfWidth, rect.Center().y};
+    item->GetNode()->SetWorldPosition(beside / Screen::kUnitsPerWorldUnit);
+    item->StartMove(30, 0.5f, Ease::Linear);
 }
 
 void MoveTextManager::ShowUpText_Notice(const std::string& text) {

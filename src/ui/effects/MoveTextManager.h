@@ -23,6 +23,8 @@ public:
                     Ease ease = Ease::Linear);
     // A green "+amount" that rises from just above the number it was added to.
     void ShowGain(const Node& at, int amount);
+    // The same, rising from the right of the number and of the label above it.
+    void ShowGainBeside(const Node& at, const Node& label, int amount);
     // One line on a plate, in the middle of the screen.
     void ShowUpText_Notice(const std::string& text);
     void ShowParabolaText(Node* parent, Vec2 position, Color color, const std::string& text, int fontSize);

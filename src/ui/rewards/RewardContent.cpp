@@ -121,7 +121,8 @@ void RewardContent::Reveal(int grade) {
 }
 
 void RewardContent::ShowEffect(int grade) {
-    if (data.type == RewardType::Goods) MoveTextManager::Instance().ShowGain(*tx_GoodsValue->GetNode(), data.value);
+    if (data.type == RewardType::Goods)
+        MoveTextManager::Instance().ShowGainBeside(*tx_GoodsValue->GetNode(), *tx_GoodsName->GetNode(), data.value);
     if (data.type == RewardType::Character) {
         go_MaxExp->SetActive(!rewardIcon->CountCards([this] { go_UpgradePossible->SetActive(true); }));
         MoveTextManager::Instance().ShowGain(*rewardIcon->sl_Exp->GetNode(), data.value);

@@ -6,7 +6,9 @@
 
 #include "battle/units/MonsterUnitManager.h"
 #include "battle/units/PlayerUnit.h"
+#include "engine/core/Time.h"
 #include "foundation/SubUtil.h"
+#include "modes/pvp/battle/PopupPvPResult.h"
 #include "modes/pvp/battle/PvPSceneManager.h"
 #include "net/endpoints/PvPEndpoints.h"
 #include "net/tcp/TcpServerManager.h"
@@ -164,6 +166,11 @@ void Duelist::AwaitShown(std::string_view path) {
 void Duelist::PlayToResult() {
     PlayUntil([] { return Manager() && Manager()->currentState == IngameState::BattleResult; });
     AwaitShown("PopupPvPResult");
+    const double shownAt = Time::Now();
+    if (!RunUntil([] { return PopupPvPResult::Instance().isBackButtonClose; }, 5)) {
+        throw std::runtime_error("the result never lets the back key close it");
+    }
+    secondsUntilClosable = static_cast<float>(Time::Now() - shownAt);
     Run(4);
 }
 

@@ -40,6 +40,9 @@ public:
     static PvPSceneManager* Manager();
     bool IsShownAsWinner() const;
 
+    // How long the latest result took to let the back key close it.
+    float secondsUntilClosable = 0;
+
     BattleBot bot{*this};
     // One move, or one frame.
     std::function<void()> act = [this] { bot.Act(); };

@@ -17,8 +17,12 @@ void PlayerUI::Awake() {
     tx_DeckRemain = Bind<Text>("tx_DeckRemain");
     tx_GraveRemain = Bind<Text>("tx_GraveRemain");
     go_GlowHp = Bind("GlowHp");
-    li_HideObject = {Bind("Conditions"), Bind("Footer")};
-    if (GetNode()->Find("Skip")) OnClick("Skip", &PlayerUI::OnClick_Skip);
+    // Lent to a popup, the panel keeps its counters in sight but offers no skip.
+    li_HideObject = {Bind("Conditions")};
+    if (Node* skip = GetNode()->Find("Skip")) {
+        li_HideObject.push_back(skip);
+        OnClick("Skip", &PlayerUI::OnClick_Skip);
+    }
 }
 
 void PlayerUI::SetFrameRaised(bool isRaised) {

@@ -89,7 +89,8 @@ Routine PopupPvPResult::RevealRewards() {
     co_await ResultReveal::Reveal(tr_Win);
     if (tr_WinStreak->IsActive()) co_await ResultReveal::Reveal(tr_WinStreak);
     Tweens::Scale(tr_Result, 1, kPopInSeconds).SetEase(Ease::OutBack);
-    reveal_->OfferConfirm();
+    // The total may still be growing: the player has seen enough to leave.
+    reveal_->OfferConfirmAtOnce();
 }
 
 void PopupPvPResult::ShowBattlefieldResult(const BattlefieldResultData& result) {
@@ -112,7 +113,7 @@ void PopupPvPResult::ShowBattlefieldResult(const BattlefieldResultData& result) 
 Routine PopupPvPResult::RevealScore() {
     reveal_->Conceal({});
     for (ScoreContent* row : li_Score) co_await row->ShowScore();
-    reveal_->OfferConfirm();
+    reveal_->OfferConfirmAtOnce();
 }
 
 void PopupPvPResult::Hide() {
