@@ -1,21 +1,19 @@
-// Every picture that a reward, a mission or an offer picks shows what it stands for: a hero's reward or mission shows
-// that hero, a box of one kind of goods shows those goods, a heal shows a heal. What a picture shows is read from the
-// art itself, through the pictures and motifs that it draws.
+// Every picture that a reward, a mission or an offer picks shows what it stands for: a hero's box shows that hero, a
+// hero or portrait of a grade shows heroes of that grade, a box of one kind of goods shows those goods, a mission shows
+// what it counts, a heal shows a heal. What a picture shows is read from the art itself, through the pictures and
+// motifs that it draws.
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
-
-#include <fmt/ranges.h>
+#include <sstream>
 
 #include "ContentTest.h"
 #include "battle/units/SkillManager.h"
 #include "foundation/GameTypes.h"
 #include "platform/Paths.h"
 #include "player/CharacterData.h"
-#include "player/MissionManager.h"
-#include "ui/rewards/MissionText.h"
 #include "ui/rewards/RewardDisplay.h"
 
 namespace vorak {
@@ -23,24 +21,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files that a picture ("Atlas/name") is drawn from: its own and those that it includes, all the way down.
-std::multiset<std::string> Draws(const std::string& picture) {
+std::string TextOf(const fs::path& file) {
+    std::ifstream in(Paths::Assets() / file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The source of a picture ("Atlas/name"), from the assets folder; empty when there is none.
+fs::path FileOf(const std::string& picture) {
     const auto slash = picture.find('/');
     const std::string file = picture.substr(slash + 1) + ".svg";
-    std::multiset<std::string> drawn;
     for (const auto& entry : fs::recursive_directory_iterator(Paths::Assets() / "1_Atlas" / picture.substr(0, slash))) {
-        if (entry.path().filename() != file) continue;
-        std::vector<std::string> open = {fs::relative(entry.path(), Paths::Assets()).string()};
-        while (!open.empty()) {
-            const std::string next = open.back();
-            open.pop_back();
-            drawn.insert(next);
-            std::ifstream in(Paths::Assets() / next);
-            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            static const std::regex kInclude(R"re(<include href="([^"]+)")re");
-            for (std::sregex_iterator it(text.begin(), text.end(), kInclude), end; it != end; ++it) {
-                open.push_back((*it)[1]);
-            }
+        if (entry.path().filename() == file) return fs::relative(entry.path(), Paths::Assets());
+    }
+    return {};
+}
+
+// The files that a picture is drawn from: its own and those that it includes, all the way down.
+std::multiset<std::string> Draws(const std::string& picture) {
+    std::multiset<std::string> drawn;
+    const fs::path file = FileOf(picture);
+    if (file.empty()) return drawn;
+    std::vector<std::string> open = {file.string()};
+    while (!open.empty()) {
+        const std::string next = open.back();
+        open.pop_back();
+        drawn.insert(next);
+        const std::string text = TextOf(next);
+        static const std::regex kInclude(R"re(<include href="([^"]+)")re");
+        for (std::sregex_iterator it(text.begin(), text.end(), kInclude), end; it != end; ++it) {
+            open.push_back((*it)[1]);
         }
     }
     return drawn;
@@ -65,6 +74,45 @@ int GradeOf(const std::string& skin) {
     return CharacterCsv::FindAll([&](const auto& hero) { return hero.skinName == skin; }).at(0).grade;
 }
 
+// The colour of a grade: the fill of its badge.
+const std::string& ColourOf(int grade) {
+    static std::map<int, std::string> colours;
+    auto [colour, isNew] = colours.try_emplace(grade);
+    if (isNew) {
+        const std::string badge = TextOf(FileOf(fmt::format("UI_Atlas/character_grade_{}", grade)));
+        std::smatch fill;
+        static const std::regex kFill(R"re(fill="url\(#(\w+)\)")re");
+        if (std::regex_search(badge, fill, kFill)) colour->second = fill[1].str();
+    }
+    return colour->second;
+}
+
+// A picture that stands for a hero or a portrait of some grade shows that grade all over: its stars, the grade's colour
+// and no other, and two heroes or more, every one of that grade.
+void ExpectShowsGrade(const std::string& picture, int grade) {
+    SCOPED_TRACE(fmt::format("{} for grade {}", picture, grade));
+    const auto drawn = Draws(picture);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(static_cast<int>(drawn.count("0_Motif/icon/star.svg")), grade) << "its stars";
+    std::set<std::string> colours;
+    std::istringstream own(TextOf(FileOf(picture)));
+    for (std::string line; std::getline(own, line);) {
+        if (line.find("0_Motif/icon/star.svg") != std::string::npos) continue;
+        for (int other = 1; other <= CharacterData::kTopGrade; ++other) {
+            if (line.find("url(#" + ColourOf(other) + ")") != std::string::npos) colours.insert(ColourOf(other));
+        }
+    }
+    EXPECT_EQ(colours, std::set{ColourOf(grade)}) << "its colour";
+    const std::set<std::string> shown = HeroesIn(drawn);
+    EXPECT_GE(shown.size(), 2U) << "its heroes";
+    for (const std::string& skin : shown) EXPECT_EQ(GradeOf(skin), grade) << "it shows " << skin;
+}
+
+bool DrawsFrom(const std::multiset<std::string>& drawn, const std::string& atlas) {
+    return std::ranges::any_of(drawn,
+                               [&](const std::string& file) { return file.starts_with("1_Atlas/" + atlas + "/"); });
+}
+
 std::string SkinOf(int characterId) {
     return CharacterCsv::GetData(characterId).skinName;
 }
@@ -86,11 +134,13 @@ const std::map<int, std::string> kGoodsLooks = {
 const std::set<std::string> kChests = {"Shop_Atlas/shop_box_1", "Shop_Atlas/shop_box_2", "Shop_Atlas/shop_box_3",
                                        "Shop_Atlas/shop_pack"};
 
-// What a mission of each kind must show, unless it names a hero or a card.
+// What a mission of each kind must show, all of it. A mission that names a hero or a card names one that the server
+// draws from the player's own, so its one picture shows what it counts and no hero or card in particular.
 const std::map<int, std::vector<std::string>> kMissionLooks = {
-    {1, {"chest", "coin"}}, {2, {"sword"}},   {3, {"sword"}},  {4, {"buckler"}}, {5, {"sword"}},   {6, {"helm"}},
-    {7, {"chest"}},         {9, {"heart"}},   {10, {"sword"}}, {13, {"card"}},   {14, {"card"}},   {15, {"chest"}},
-    {17, {"sword"}},        {18, {"trophy"}}, {24, {"vial"}},  {25, {"sun"}},    {27, {"trophy"}}, {28, {"trophy"}},
+    {1, {"chest"}}, {2, {"sword"}}, {3, {"sword"}},  {4, {"buckler"}}, {5, {"sword"}},
+    {6, {"helm"}},  {7, {"chest"}}, {9, {"heart"}},  {10, {"sword"}},  {11, {"card", "sword"}},
+    {13, {"card"}}, {14, {"card"}}, {15, {"chest"}}, {17, {"sword"}},  {18, {"trophy"}},
+    {20, {"card"}}, {24, {"vial"}}, {25, {"sun"}},   {27, {"trophy"}}, {28, {"trophy"}},
 };
 
 // What a box can give, piece by piece; pieces that give nothing are left out, as the box's contents leave them out.
@@ -171,20 +221,19 @@ TEST_F(Icons, EveryBoxShowsWhatItHolds) {
     }
 }
 
-// The lines of a box's contents, of a mail and of the reward cards.
-TEST_F(Icons, EveryRewardLineShowsItsGoodsHeroPortraitOrGrade) {
-    for (const auto& hero : Rows<CharacterCsv>()) {
-        const std::string cards = RewardDisplay::GetRewardPicture(hero.id);
-        EXPECT_EQ(HeroesIn(Draws(cards)), std::set{hero.skinName}) << cards;
-        const std::string portrait = RewardDisplay::GetRewardPicture(hero.id + kRewardIdBlock);
-        EXPECT_TRUE(Draws(portrait).contains("1_Atlas/CharacterProfile_Atlas/mini_" + hero.skinName + ".svg"))
-            << portrait;
-    }
+// The lines of a box's contents, of a mail and of the reward cards: a hero and a portrait show their grade, a portrait
+// in portraits, and goods their own picture.
+TEST_F(Icons, EveryRewardLineShowsItsGoodsOrGrade) {
     for (int grade = 1; grade <= CharacterData::kTopGrade; ++grade) {
-        const std::string picture = RewardDisplay::GetGradePicture(grade);
-        const std::set<std::string> shown = HeroesIn(Draws(picture));
-        EXPECT_GE(shown.size(), 2U) << picture << " shows no heroes of grade " << grade;
-        for (const std::string& skin : shown) EXPECT_EQ(GradeOf(skin), grade) << picture << " shows " << skin;
+        ExpectShowsGrade(RewardDisplay::GetGradePicture(grade), grade);
+    }
+    for (const auto& hero : Rows<CharacterCsv>()) {
+        ExpectShowsGrade(RewardDisplay::GetRewardPicture(hero.id), hero.grade);
+        const std::string portrait = RewardDisplay::GetRewardPicture(hero.id + kRewardIdBlock);
+        ExpectShowsGrade(portrait, hero.grade);
+        const auto drawn = Draws(portrait);
+        EXPECT_TRUE(DrawsFrom(drawn, "CharacterProfile_Atlas") && !DrawsFrom(drawn, "Character_Atlas"))
+            << portrait << " shows portraits";
     }
     for (const auto& [goods, look] : kGoodsLooks) {
         const std::string picture = RewardDisplay::GetRewardPicture(goods);
@@ -193,33 +242,17 @@ TEST_F(Icons, EveryRewardLineShowsItsGoodsHeroPortraitOrGrade) {
     }
 }
 
-TEST_F(Icons, EveryMissionShowsWhatItAsksFor) {
+TEST_F(Icons, EveryMissionShowsWhatItCounts) {
     for (const auto& row : Rows<MissionCsv>()) {
-        MissionData mission;
-        mission.id = row.id;
-        mission.tableData = row;
-        const std::string text = LanguageCsv::GetString(mission.GetTextKey());
-        SCOPED_TRACE(fmt::format("mission {}: {}", row.id, text));
-        if (text.find("#CHARACTER") != std::string::npos) {
-            for (const auto& hero : Rows<CharacterCsv>()) {
-                mission.targetID = hero.id;
-                EXPECT_EQ(HeroesIn(Draws(GetMissionIcon(mission))), std::set{hero.skinName});
-            }
-        } else if (text.find("#SKILL") != std::string::npos) {
-            for (const auto& card : Rows<PlayerSkillCsv>()) {
-                mission.targetID = card.id;
-                const auto drawn = Draws(GetMissionIcon(mission));
-                EXPECT_TRUE(drawn.contains(fmt::format("1_Atlas/Skill_Atlas/cards/skill_{}.svg", card.id)))
-                    << "card " << card.id;
-            }
-        } else {
-            const auto looks = kMissionLooks.find(row.type);
-            ASSERT_NE(looks, kMissionLooks.end()) << "a new kind of mission needs a look of its own";
-            const auto drawn = Draws(GetMissionIcon(mission));
-            EXPECT_TRUE(std::ranges::any_of(looks->second, [&](const auto& motif) { return DrawsMotif(drawn, motif); }))
-                << GetMissionIcon(mission) << " lacks " << fmt::format("{}", fmt::join(looks->second, " or "));
-            EXPECT_TRUE(HeroesIn(drawn).empty()) << "it names no hero";
-        }
+        const std::string picture = "UI_Atlas/" + row.resName;
+        SCOPED_TRACE(fmt::format("mission {} of type {} shows {}", row.id, row.type, picture));
+        const auto looks = kMissionLooks.find(row.type);
+        ASSERT_NE(looks, kMissionLooks.end()) << "a new kind of mission needs a look of its own";
+        const auto drawn = Draws(picture);
+        ASSERT_FALSE(drawn.empty());
+        for (const std::string& motif : looks->second) EXPECT_TRUE(DrawsMotif(drawn, motif)) << "it lacks " << motif;
+        EXPECT_TRUE(HeroesIn(drawn).empty()) << "it shows a hero";
+        EXPECT_FALSE(DrawsFrom(drawn, "Skill_Atlas")) << "it shows a card of its own";
     }
 }
 

@@ -116,7 +116,7 @@ TEST(Mail, AClaimThatTheServerRefusesLeavesThePostAndTheGoods) {
     EXPECT_EQ(GoodsManager::Get(Goods::Gold), gold);
 }
 
-TEST(Mail, AHeroOrItsPortraitInTheMailShowsThatHeroAndJoinsTheCollection) {
+TEST(Mail, AHeroOrItsPortraitInTheMailShowsItsGradeAndJoinsTheCollection) {
     Game game;
     game.EnterLobbyAs({}, [](server::Account& account) {
         account.mailbox = {
@@ -128,9 +128,10 @@ TEST(Mail, AHeroOrItsPortraitInTheMailShowsThatHeroAndJoinsTheCollection) {
     });
     OpenMailbox(game);
     LookAt(game, "PopupPostBox", "mailbox-portraits");
-    const std::string skin = CharacterCsv::GetData(RewardManager::GetCharacterIdFromProfile(kHeroProfile)).skinName;
-    EXPECT_EQ(SpriteOf(game, "Post2/sp_Icon"), "Character_Atlas/mini_" + CharacterCsv::GetData(kHero).skinName);
-    EXPECT_EQ(SpriteOf(game, "Post3/sp_Icon"), "CharacterProfile_Atlas/mini_" + skin);
+    const int heroGrade = CharacterCsv::GetData(kHero).grade;
+    const int portraitGrade = CharacterCsv::GetData(RewardManager::GetCharacterIdFromProfile(kHeroProfile)).grade;
+    EXPECT_EQ(SpriteOf(game, "Post2/sp_Icon"), fmt::format("UI_Atlas/icon_character_{}", heroGrade));
+    EXPECT_EQ(SpriteOf(game, "Post3/sp_Icon"), fmt::format("UI_Atlas/icon_profile_{}", portraitGrade));
     EXPECT_EQ(game.TextOf("Post2/tx_Count"), "x1");
     EXPECT_EQ(game.TextOf("Post3/tx_Count"), "x1");
     EXPECT_LT(game.Shown("Post1/sp_Icon")->Size().x, game.Shown("Post2/sp_Icon")->Size().x);

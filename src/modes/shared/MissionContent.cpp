@@ -41,9 +41,7 @@ void MissionContent::SetData(const MissionData& mission, bool inResult) {
 
 void MissionContent::Refresh() {
     isCanGetReward = !isResultPopup && data.IsReached() && !data.isComplete;
-    const std::string icon = GetMissionIcon(data);
-    const auto slash = icon.find('/');
-    sp_Icon->SetSprite(SpriteManager::Instance().LoadSprite(icon.substr(0, slash), icon.substr(slash + 1)));
+    sp_Icon->SetSprite(SpriteManager::Instance().LoadSprite("UI_Atlas", data.tableData.resName));
     tx_Desc->SetText(GetMissionDesc(data));
     sl_Progress->SetFillAmount(data.count, data.clearCount);
     sl_Progress->SetText(fmt::format("{} / {}", data.count, data.clearCount));

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "player/MissionManager.h"
-#include "tables/characters/CharacterCsv.h"
 #include "tables/text/LanguageCsv.h"
 #include "ui/PublicFunction.h"
 
@@ -27,14 +26,6 @@ std::string GetMissionDesc(const MissionData& mission) {
     std::string text = WithTarget(LanguageCsv::GetString(mission.GetTextKey()), mission.targetID);
     for (const char* tag : {"#C", "#SC"}) text = PublicFunction::ReplaceHashTag(text, tag, mission.clearCount);
     return text;
-}
-
-std::string GetMissionIcon(const MissionData& mission) {
-    const std::string text = LanguageCsv::GetString(mission.GetTextKey());
-    const auto names = [&](const char* tag) { return mission.targetID != 0 && text.find(tag) != std::string::npos; };
-    if (names("#CHARACTER")) return "Character_Atlas/mini_" + CharacterCsv::GetData(mission.targetID).skinName;
-    if (names("#SKILL")) return fmt::format("Skill_Atlas/skill_{0}", int{mission.targetID});
-    return "UI_Atlas/" + mission.tableData.resName;
 }
 
 }  // namespace vorak

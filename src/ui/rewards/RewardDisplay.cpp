@@ -69,10 +69,10 @@ std::string RewardDisplay::GetRewardPicture(int rewardId) {
     switch (RewardTypeOf(rewardId)) {
         case RewardType::Package: return "Shop_Atlas/" + RewardGachaCsv::GetData(rewardId).iconName;
         case RewardType::Goods: return "UI_Atlas/" + RewardManager::GetGoodsSpriteName(rewardId);
-        case RewardType::Character: return "Character_Atlas/mini_" + CharacterCsv::GetData(rewardId).skinName;
+        case RewardType::Character: return GetGradePicture(CharacterCsv::GetData(rewardId).grade);
         case RewardType::Profile: {
             const int characterId = RewardManager::GetCharacterIdFromProfile(rewardId);
-            return "CharacterProfile_Atlas/mini_" + CharacterCsv::GetData(characterId).skinName;
+            return fmt::format("UI_Atlas/icon_profile_{0}", CharacterCsv::GetData(characterId).grade);
         }
     }
     return {};

@@ -45,7 +45,7 @@ class RewardDisplay {
 public:
     // The second line of a reward's description: what goods are for, a character's grade, a profile's bonuses.
     static std::string GetRewardSubDesc(int rewardId);
-    // The atlas and name of a reward's picture: a box's own, the goods', the hero's or the hero's portrait.
+    // The atlas and name of a reward's picture: a box's own, the goods', or a hero's or portrait's by its grade.
     static std::string GetRewardPicture(int rewardId);
     // Heroes of that grade.
     static std::string GetGradePicture(int grade);
