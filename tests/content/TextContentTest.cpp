@@ -43,7 +43,6 @@ TEST_F(TextContent, EveryKeyThatATableImpliesExists) {
         ExpectKey("SKILL_NAME_", skill.id);
         ExpectKey("SKILL_STAGE_USETYPE_", skill.useType);
     }
-    for (const auto& name : Rows<AINameCsv>()) ExpectKey("AI_NAME_", name.id);
     for (const auto& awakening : Rows<AwakeningCsv>()) {
         ExpectKey("AWAKEN_SKILL_", awakening.id);
         ExpectKey("AWAKEN_SKILL_USETYPE_", awakening.useType);

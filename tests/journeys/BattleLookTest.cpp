@@ -139,7 +139,7 @@ TEST(BattleLook, ACrowdedScreenStaysReadable) {
     for (int i = 1; i <= 3; ++i)
         triggers.insert(game.TextOf(fmt::format("PopupStageSkillInfo/StageSkillContent[{}]/tx_UseType", i)));
     EXPECT_THAT(triggers, testing::IsSupersetOf({LanguageCsv::GetString("SKILL_STAGE_USETYPE_1"),
-                                                 LanguageCsv::GetString("SKILL_STAGE_USETYPE_6_1")}));
+                                                 LanguageCsv::GetString("SKILL_STAGE_USETYPE_6", 1)}));
     game.Screenshot("battle_keepsakes");
     game.Tap("PopupStageSkillInfo/Close");
     game.Tap("RewardBoxIcon");

@@ -330,9 +330,8 @@ TEST_F(SquadJourney, ALockedCharacterCanOnlyBeLookedAt) {
     EXPECT_TRUE(Game::IsReachable(Cell(kTilda).GetNode()));
 
     Open(kAstra);
-    // Nothing of a hero that would be the player's: no level, no reward for raising it, no awakening at hand.
-    EXPECT_EQ(game.TextOf("PopupCharacterInfo/tx_Level"), LanguageCsv::GetString("NON_POSSESSED"));
-    EXPECT_FALSE(game.Shown("PopupCharacterInfo/tx_ExpReward"));
+    // A legend joins at the level of its first awakening, which it still cannot have while it is not the player's.
+    EXPECT_EQ(game.TextOf("PopupCharacterInfo/tx_Level"), "Lv.7");
     EXPECT_EQ(game.TextOf("PopupCharacterInfo/tx_AwakenDesc"), LanguageCsv::GetString("AWAKENING_CONDITION_DESC", 7));
     game.Tap("PopupCharacterInfo/Left");
     game.Tap("PopupCharacterInfo/Right");

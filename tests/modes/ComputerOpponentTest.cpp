@@ -7,9 +7,7 @@
 #include "player/PvPManager.h"
 #include "support/tables/TestTables.h"
 #include "support/ui/TestUi.h"
-#include "tables/pvp/AINameCsv.h"
 #include "tables/skills/PlayerSkillCsv.h"
-#include "tables/text/LanguageCsv.h"
 
 namespace vorak {
 namespace {
@@ -39,22 +37,6 @@ TEST(ComputerOpponent, GrowsWithTheStreakOnceThePlayerIsNoBeginner) {
         EXPECT_EQ(PvPManager::li_HaveCharacter.at(0)->level, c.squadLevel);
         EXPECT_GE(PvPManager::playerSurvivalData.trophy, 0);
     }
-}
-
-TEST(ComputerOpponent, IsNamedInThePlayersLanguage) {
-    const TestUi ui;
-    PlayerManager::li_Deck = {Deck()};
-    for (const int id : Deck().li_Character) PlayerManager::li_HaveCharacter.push_back(CharacterData::Make(id, 1));
-    for (const int language : {SystemLanguage::English, SystemLanguage::Korean, SystemLanguage::Japanese}) {
-        LanguageCsv::currentLanguage = language;
-        std::set<std::string> names;
-        for (const auto& row : AINameCsv::list) names.insert(LanguageCsv::GetString(fmt::format("AI_NAME_{}", row.id)));
-        for (int match = 0; match < 40; ++match) {
-            ComputerOpponent::Create();
-            EXPECT_TRUE(names.contains(PvPManager::playerData.name)) << PvPManager::playerData.name;
-        }
-    }
-    LanguageCsv::currentLanguage = SystemLanguage::English;
 }
 
 TEST(ComputerOpponent, ChoosesItsCardByTheThreat) {

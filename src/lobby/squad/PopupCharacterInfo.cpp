@@ -40,7 +40,8 @@ int PlayerExpFor(const CharacterData& character) {
     return CharacterLevelCsv::GetData(character.level).upgradeGetExp;
 }
 
-// A hero who is not the player's only tells what its first awakening asks for.
+// A hero who is not the player's cannot be awakened, even at a level that would allow it: it only tells what its first
+// awakening asks for.
 std::string AwakenProgressText(const CharacterData& character, bool isLock) {
     if (!character.HaveAwaken()) return LanguageCsv::GetString("LEADER_SKILL_NONE");
     if (IsFullyAwakened(character)) return LanguageCsv::GetString("AWAKENING_DONE");
@@ -133,13 +134,6 @@ void PopupCharacterInfo::SetState(State newState) {
 }
 
 void PopupCharacterInfo::RefreshLevel() {
-    // The level and its reward belong to an owned hero; one still to be found shows only that.
-    tx_ExpReward->SetActive(!isLockCharacter);
-    if (isLockCharacter) {
-        tx_Level->SetText(LanguageCsv::GetString("NON_POSSESSED"));
-        go_Arrow->SetActive(false);
-        return;
-    }
     if (IsMaxLevel(*data)) {
         tx_ExpReward->SetText(Colored(RosterColor::kGold, LanguageCsv::GetString("UPGRADE_ERROR_MAX_LEVEL")));
     } else {

@@ -51,15 +51,9 @@ void StageSkillContent::SetData(const StageSkillCsv::Data& row, const SkillApply
     sp_Name->SetColor(Color::Rgb(hasUses ? 0x401818 : 0x181818));
 
     tx_Duration->SetText("<sprite name=shop_timer>" + SkillManager::GetSkillDurationDesc(row.skillTimeValue));
-    // A trigger that repeats every turn or with every card has its own words for an interval of one.
     const std::string useType = Format("SKILL_STAGE_USETYPE_{0}", row.useType);
-    const std::string everyOne = useType + "_1";
-    if (row.useTypeValue == 1 && LanguageCsv::ContainsKey(everyOne)) {
-        tx_UseType->SetText(LanguageCsv::GetString(everyOne));
-    } else {
-        tx_UseType->SetText(row.useTypeValue > 0 ? LanguageCsv::GetString(useType, row.useTypeValue)
-                                                 : LanguageCsv::GetString(useType));
-    }
+    tx_UseType->SetText(row.useTypeValue > 0 ? LanguageCsv::GetString(useType, row.useTypeValue)
+                                             : LanguageCsv::GetString(useType));
     tx_Desc->SetText(EffectText(row, skillApplyValue));
     SetEffect(isEffect);
 }

@@ -11,16 +11,9 @@
 #include "tables/characters/CharacterLevelCsv.h"
 #include "tables/pvp/AINameCsv.h"
 #include "tables/pvp/PvPRankCsv.h"
-#include "tables/text/LanguageCsv.h"
 
 namespace vorak {
 namespace {
-
-// A nickname of the player's own language, where the language has one for this row.
-std::string NameOf(const AINameCsv::Data& row) {
-    const std::string key = fmt::format("AI_NAME_{}", row.id);
-    return LanguageCsv::ContainsKey(key) ? LanguageCsv::GetString(key) : row.name;
-}
 
 // How many levels it is above the local player.
 struct Edge {
@@ -75,7 +68,7 @@ void ComputerOpponent::Create() {
     GameInfo info{
         .playerInfo = {
             .channelId = fmt::format("AI_{}", PvPManager::selectAI.id),
-            .name = NameOf(AINameCsv::GetData(Random::Range(0, static_cast<int>(AINameCsv::list.size())))),
+            .name = AINameCsv::GetData(Random::Range(0, static_cast<int>(AINameCsv::list.size()))).name,
             .level = std::clamp<int>(PlayerManager::playerData.level + edge.player, 1, PlayerLevelCsv::MAX_LEVEL),
             .trophy = trophies,
             .topTrophy = trophies,
