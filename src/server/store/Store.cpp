@@ -1,6 +1,8 @@
 #include "server/store/Store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/Crypto.h"
 
@@ -39,6 +41,28 @@ constexpr const char* kSchema = R"(
     CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, merit DESC);
 )";
 
+// Answers kept before this version held the sessions that they opened.
+constexpr int kLayout = 1;
+
+// Nobody but the server's own user may read the logins, which are the channel ids.
+void CloseToOthers(const std::filesystem::path& folder, const std::filesystem::path& database) {
+    using std::filesystem::perms;
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, perms::owner_all);
+    // Created here, since the library would create it readable by all; its journals take its permissions.
+    const int file = open(database.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        throw std::filesystem::filesystem_error("cannot open", database,
+                                                std::error_code(errno, std::generic_category()));
+    close(file);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path path = database;
+        path += suffix;
+        std::error_code absent;
+        std::filesystem::permissions(path, perms::owner_read | perms::owner_write, absent);
+    }
+}
+
 Score ReadScore(const SQLite::Column& document) {
     return nlohmann::json::parse(document.getString()).get<Score>();
 }
@@ -51,6 +75,7 @@ public:
     explicit Connection(const std::filesystem::path& file)
         : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
         database.exec(kSchema);
+        if (database.execAndGet("PRAGMA user_version").getInt() < kLayout) Upgrade();
     }
 
     // Returns the number of rows changed.
@@ -82,6 +107,17 @@ public:
     SQLite::Database database;
 
 private:
+    // The sessions that old answers gave away end, and the file is rewritten so that no free page still holds one.
+    void Upgrade() {
+        const bool held =
+            database.execAndGet("SELECT EXISTS (SELECT 1 FROM answers) OR EXISTS (SELECT 1 FROM sessions)").getInt() !=
+            0;
+        database.exec(fmt::format("DELETE FROM answers; DELETE FROM sessions; PRAGMA user_version = {};", kLayout));
+        if (!held) return;
+        database.exec("VACUUM");
+        database.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+
     template <class... Args>
     SQLite::Statement& Bind(const char* sql, const Args&... args) {
         SQLite::Statement& statement = statements_.try_emplace(sql, database, sql).first->second;
@@ -95,8 +131,9 @@ private:
 };
 
 Store::Store(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    db_ = std::make_unique<Connection>(folder / "server.db");
+    const auto file = folder / "server.db";
+    CloseToOthers(folder, file);
+    db_ = std::make_unique<Connection>(file);
 }
 
 Store::~Store() = default;

@@ -21,7 +21,7 @@ struct Session {
 
 class Store {
 public:
-    // Opens or creates the database in this folder.
+    // Opens or creates the database in this folder, which only this user may then read.
     explicit Store(const std::filesystem::path& folder);
     ~Store();
 
@@ -40,6 +40,7 @@ public:
     std::string OpenSession(int srl);
     std::optional<Session> FindSession(const std::string& token);
 
+    // The answer's text before it is sealed. It must hold no session: its seal is no secret from whoever can read this.
     std::optional<std::string> FindAnswer(int srl, const std::string& transaction);
     void KeepAnswer(int srl, const std::string& transaction, const std::string& answer);
 

@@ -13,8 +13,12 @@ constexpr int kLastChannelType = 2;
 constexpr std::size_t kMaxChannelIdBytes = 128;
 constexpr std::size_t kMaxTransactionBytes = 64;
 
+std::string Text(const Json& answer) {
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string Seal(const Json& answer) {
-    return SubUtil::EncryptToBase64(answer.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return SubUtil::EncryptToBase64(Text(answer));
 }
 
 std::string SealError(ErrorCode code) {
@@ -52,16 +56,24 @@ Json Banners(const Catalogue& catalogue, const std::string& origin) {
     });
 }
 
-// Saves the visit and its answer, which then commit together.
+// Saves the visit and its answer, which then commit together, and returns the answer's text.
 std::string Finish(const Visit& visit, Json ret, const std::string& transaction) {
     ret["user"] = wire::User(visit.account);
     ret["goods"] = wire::AllGoods(visit.account);
     if (!visit.loot.Empty()) ret["reward"] = wire::Reward(visit.loot);
     if (!visit.changedCharacters.empty()) ret["characters"] = wire::Characters(visit.account, visit.changedCharacters);
-    std::string answer = Seal(wire::Object({{"ret", std::move(ret)}, {"global", wire::Global(visit)}}));
+    std::string answer = Text(wire::Object({{"ret", std::move(ret)}, {"global", wire::Global(visit)}}));
     visit.store.SaveAccount(visit.account);
     visit.store.KeepAnswer(visit.account.srl, transaction, answer);
     return answer;
+}
+
+// A login's kept answer holds no session, so that no file gives one away. Each time it is given, first or again,
+// it opens a new session, which ends those that the earlier times opened.
+std::string WithNewSession(Store& store, int srl, const std::string& answer) {
+    Json login = Json::parse(answer);
+    login["ret"]["session"] = store.OpenSession(srl);
+    return Text(login);
 }
 
 void RequireTransactionId(const ApiRequest& request) {
@@ -81,10 +93,11 @@ std::optional<std::string> Api::Answer(const ApiRequest& request) {
     try {
         const Json body = Decode(request.body);
         const Params params(body);
+        // Sealed after the transaction, which is the only one that may run.
         if (const auto endpoint = endpoints_.find(request.path); endpoint != endpoints_.end()) {
-            return Play(request, params, endpoint->second);
+            return SubUtil::EncryptToBase64(Play(request, params, endpoint->second));
         }
-        if (request.path == "auth/login") return LogIn(request, params);
+        if (request.path == "auth/login") return SubUtil::EncryptToBase64(LogIn(request, params));
         if (const auto ret = Boot(request)) return Seal({{"ret", *ret}});
         return std::nullopt;
     } catch (const Refusal& refusal) {
@@ -115,14 +128,13 @@ std::string Api::LogIn(const ApiRequest& request, const Params& params) {
         const auto known = store.FindAccount(channelType, channelId);
         const int srl = known ? *known : store.CreateAccount(channelType, channelId);
         answer = store.FindAnswer(srl, request.transaction);
-        if (answer) return;
-
-        Visit visit = world_.Open(srl).value();
-        // The tutorial always starts over, and needs the mail, gold and stamina that an earlier attempt spent.
-        if (!visit.account.tutorialCleared) ResetToStart(visit);
-        Json ret = LoginState(visit);
-        ret["session"] = store.OpenSession(srl);
-        answer = Finish(visit, std::move(ret), request.transaction);
+        if (!answer) {
+            Visit visit = world_.Open(srl).value();
+            // The tutorial always starts over, and needs the mail, gold and stamina that an earlier attempt spent.
+            if (!visit.account.tutorialCleared) ResetToStart(visit);
+            answer = Finish(visit, LoginState(visit), request.transaction);
+        }
+        answer = WithNewSession(store, srl, *answer);
     });
     return std::move(answer).value();
 }
