@@ -50,7 +50,8 @@ private:
     const Clock clock_;
     Store store_;
 
-    // One thread runs them all in order of arrival. Passing a lock among many was slower and starved some.
+    // One thread runs them all in order of arrival, and commits those that arrived together at once. Passing a lock
+    // among many was slower and starved some.
     std::mutex mutex_;
     std::condition_variable_any arrived_;
     std::deque<Transaction*> waiting_;

@@ -2,7 +2,14 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 #include "platform/Crypto.h"
 
@@ -19,6 +26,10 @@ constexpr int kAnswersKept = 16;
 constexpr int kSessionsKept = 8;
 constexpr int kTokenBytes = 24;
 constexpr std::size_t kAccountsCached = 1024;
+
+// The log's pages beyond which they are copied into the database, and beyond which the log starts over.
+constexpr int kCheckpointPages = 1000;
+constexpr int kRestartPages = 10'000;
 
 // With a write-ahead log, a commit outlives the process without waiting for the disk.
 constexpr const char* kSchema = R"(
@@ -63,6 +74,11 @@ void CloseToOthers(const std::filesystem::path& folder, const std::filesystem::p
     }
 }
 
+// A text that outlives the statement's run, and so is not copied into it.
+struct Unbuffered {
+    const std::string& text;
+};
+
 Score ReadScore(const SQLite::Column& document) {
     return nlohmann::json::parse(document.getString()).get<Score>();
 }
@@ -100,8 +116,13 @@ public:
 
     // A reader that threw has left its statement open, and with it a read transaction.
     void RollBack() {
-        for (auto& [sql, statement] : statements_) statement.tryReset();
+        ResetAll();
         database.tryExec("ROLLBACK");
+    }
+
+    void RollBackTo(const char* savepoint) {
+        ResetAll();
+        database.exec(fmt::format("ROLLBACK TO {}", savepoint));
     }
 
     SQLite::Database database;
@@ -118,35 +139,139 @@ private:
         database.exec("PRAGMA wal_checkpoint(TRUNCATE)");
     }
 
+    void ResetAll() {
+        for (auto& [sql, statement] : statements_) statement.tryReset();
+    }
+
     template <class... Args>
     SQLite::Statement& Bind(const char* sql, const Args&... args) {
         SQLite::Statement& statement = statements_.try_emplace(sql, database, sql).first->second;
         statement.tryReset();
         [[maybe_unused]] int index = 0;
-        (statement.bind(++index, args), ...);
+        (BindOne(statement, ++index, args), ...);
         return statement;
     }
 
+    template <class Value>
+    static void BindOne(SQLite::Statement& statement, int index, const Value& value) {
+        statement.bind(index, value);
+    }
+    static void BindOne(SQLite::Statement& statement, int index, const Unbuffered& value) {
+        statement.bindNoCopy(index, value.text);
+    }
+
     std::unordered_map<std::string_view, SQLite::Statement> statements_;
+};
+
+// Copies the log into the database on a connection and thread of its own, so that no commit waits while the
+// database is written and flushed to the disk.
+class Store::Checkpointer {
+public:
+    explicit Checkpointer(const std::filesystem::path& file)
+        : database_(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
+        // Until it has read the database, a connection does not know that it has a log.
+        database_.exec("SELECT 1 FROM sqlite_master LIMIT 1");
+    }
+
+    // Called after each commit.
+    void LogHas(int pages) {
+        if (pages < kCheckpointPages) return;
+        {
+            const std::scoped_lock lock(mutex_);
+            isDue_ = true;
+        }
+        due_.notify_one();
+    }
+
+    // Between two transactions: what came since the last copy is copied while they wait, so that the next one
+    // starts the log over. That is little, and seldom.
+    void RestartIfDue(sqlite3* writer) {
+        if (isRestartDue_ &&
+            sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK) {
+            isRestartDue_ = false;
+        }
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        // A copy under way would keep the writer from starting the log over.
+        while (due_.wait(lock, stop, [this] { return isDue_ && !isRestartDue_; })) {
+            isDue_ = false;
+            lock.unlock();
+            // Commits meanwhile only add to the log, and the next time copies those.
+            int pages = 0;
+            sqlite3_wal_checkpoint_v2(database_.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, nullptr);
+            // Under a load that never pauses, the log would only grow.
+            if (pages >= kRestartPages) isRestartDue_ = true;
+            lock.lock();
+        }
+    }
+
+    SQLite::Database database_;
+    std::mutex mutex_;
+    std::condition_variable_any due_;
+    bool isDue_ = false;
+    std::atomic<bool> isRestartDue_ = false;
+    std::jthread thread_{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
 Store::Store(const std::filesystem::path& folder) {
     const auto file = folder / "server.db";
     CloseToOthers(folder, file);
     db_ = std::make_unique<Connection>(file);
+    checkpointer_ = std::make_unique<Checkpointer>(file);
+    // Replaces the checkpoints that each commit would make once the log is long.
+    sqlite3_wal_hook(
+        db_->database.getHandle(),
+        [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<Checkpointer*>(self)->LogHas(pages);
+            return SQLITE_OK;
+        },
+        checkpointer_.get());
 }
 
 Store::~Store() = default;
 
 void Store::Transact(const std::function<void()>& work) {
-    db_->Execute("BEGIN IMMEDIATE");
+    if (const auto failure = TransactEach({&work, 1}).front()) std::rethrow_exception(failure);
+}
+
+std::vector<std::exception_ptr> Store::TransactEach(std::span<const std::function<void()>> works) {
+    std::vector<std::exception_ptr> failures(works.size());
+    checkpointer_->RestartIfDue(db_->database.getHandle());
     try {
-        work();
-        db_->Execute("COMMIT");
+        db_->Execute("BEGIN IMMEDIATE");
+        try {
+            for (std::size_t index = 0; index < works.size(); ++index) {
+                db_->Execute("SAVEPOINT work");
+                try {
+                    works[index]();
+                } catch (...) {
+                    failures[index] = std::current_exception();
+                    db_->RollBackTo("work");
+                    for (int srl : touched_) saved_.erase(srl);
+                }
+                touched_.clear();
+                db_->Execute("RELEASE work");
+            }
+            db_->Execute("COMMIT");
+        } catch (...) {
+            db_->RollBack();
+            throw;
+        }
     } catch (...) {
-        db_->RollBack();
-        throw;
+        saved_.clear();
+        touched_.clear();
+        std::ranges::fill(failures, std::current_exception());
     }
+    return failures;
+}
+
+void Store::CheckSaved() {
+    const int version = db_->One("PRAGMA data_version", [](auto& row) { return row.getColumn(0).getInt(); }).value();
+    if (savedVersion_ != version) saved_.clear();
+    savedVersion_ = version;
 }
 
 std::optional<int> Store::FindAccount(int channelType, const std::string& channelId) {
@@ -156,12 +281,14 @@ std::optional<int> Store::FindAccount(int channelType, const std::string& channe
 }
 
 std::optional<Account> Store::LoadAccount(int srl) {
+    CheckSaved();
+    if (const auto saved = saved_.find(srl); saved != saved_.end()) return saved->second;
     const auto document = db_->One(
         "SELECT document FROM accounts WHERE srl = ?", [](auto& row) { return row.getColumn(0).getString(); }, srl);
     if (!document) return std::nullopt;
-    const auto saved = saved_.find(srl);
-    return saved != saved_.end() && saved->second.document == *document ? saved->second.account
-                                                                        : FromDocument(*document);
+    Account account = FromDocument(*document);
+    Remember(account);
+    return account;
 }
 
 int Store::CreateAccount(int channelType, const std::string& channelId) {
@@ -174,14 +301,26 @@ int Store::CreateAccount(int channelType, const std::string& channelId) {
 void Store::SaveAccount(const Account& account) {
     // The channel id is all that a login takes, so a board must never show it as a name.
     const std::string publicName = account.HasChosenName() ? account.name : "";
-    std::string document = ToDocument(account);
-    db_->Execute("UPDATE accounts SET public_name = ?, level = ?, document = ? WHERE srl = ?", publicName,
-                 account.level, document, account.srl);
+    // Most visits that only look change nothing.
+    if (const auto saved = saved_.find(account.srl); saved != saved_.end() && saved->second == account) return;
+    const std::string document = ToDocument(account);
+    // A deleted account stays deleted.
+    if (db_->Execute("UPDATE accounts SET public_name = ?, level = ?, document = ? WHERE srl = ?", publicName,
+                     account.level, Unbuffered{document}, account.srl) == 0) {
+        return;
+    }
+    touched_.insert(account.srl);
+    Remember(account);
+}
+
+void Store::Remember(const Account& account) {
     if (saved_.size() >= kAccountsCached) saved_.clear();
-    saved_[account.srl] = {std::move(document), account};
+    saved_.insert_or_assign(account.srl, account);
 }
 
 void Store::DeleteAccount(int srl) {
+    touched_.insert(srl);
+    saved_.erase(srl);
     db_->Execute("DELETE FROM accounts WHERE srl = ?", srl);
     db_->Execute("DELETE FROM answers WHERE srl = ?", srl);
     DeleteScores(srl);

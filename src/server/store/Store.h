@@ -2,10 +2,13 @@
 // One thread at a time may use it; World sees to that.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,9 @@ public:
 
     // Commits what `work` did, or nothing when it throws.
     void Transact(const std::function<void()>& work);
+    // Runs each piece of work in a savepoint of one transaction and commits them together. A piece that throws
+    // changes nothing, and its failure takes its place in the result; when the commit fails, every piece has failed.
+    std::vector<std::exception_ptr> TransactEach(std::span<const std::function<void()>> works);
 
     std::optional<int> FindAccount(int channelType, const std::string& channelId);
     std::optional<Account> LoadAccount(int srl);
@@ -56,14 +62,20 @@ public:
 
 private:
     class Connection;
-    struct Saved {
-        std::string document;
-        Account account;
-    };
+    class Checkpointer;
 
+    // Forgets the saved accounts once another connection has written.
+    void CheckSaved();
+    void Remember(const Account& account);
+
+    std::unique_ptr<Checkpointer> checkpointer_;
     std::unique_ptr<Connection> db_;
-    // Spares parsing a document that is still as it was last saved. The database stays the only truth.
-    std::map<int, Saved> saved_;
+    // The accounts as this connection last read or saved them, which spares reading, parsing and writing their
+    // documents. Only a commit by another connection can make them stale, and the database stays the only truth.
+    std::map<int, Account> saved_;
+    std::optional<int> savedVersion_;
+    // Those that the piece of work under way saved or deleted, which are forgotten when it fails.
+    std::set<int> touched_;
 };
 
 }  // namespace vorak::server
