@@ -8,19 +8,26 @@ namespace {
 using Transactions = ServerTest;
 
 TEST_F(Transactions, ThoseCommittedTogetherFailAlone) {
+    // Each spends a ruby, and every odd one fails after saving. The first twenty have accounts of their own, and the
+    // others share theirs in pairs.
     constexpr int kPlayers = 40;
+    constexpr int kAlone = 20;
     constexpr int kRubies = 1000;
+    const auto accountOf = [](int index) { return index < kAlone ? index : kAlone + (index - kAlone) / 2; };
+    const int accounts = accountOf(kPlayers - 1) + 1;
     std::vector<int> srls;
-    srls.reserve(kPlayers);
-    for (int index = 0; index < kPlayers; ++index) {
-        srls.push_back(seed.Add({.channelId = fmt::format("player-{}", index), .rubies = kRubies}));
+    std::vector<int> expected(accounts, kRubies);
+    srls.reserve(accounts);
+    for (int account = 0; account < accounts; ++account) {
+        srls.push_back(seed.Add({.channelId = fmt::format("player-{}", account), .rubies = kRubies}));
     }
+    for (int index = 0; index < kPlayers; index += 2) --expected[accountOf(index)];
     const auto rubies = [this](int srl) {
         int have = 0;
         world.Transact([&](Store&) { have = world.Open(srl)->account.goods.at(Goods::Ruby); });
         return std::pair(have, seed.Read(srl).goods.at(Goods::Ruby));
     };
-    // Each player's account is known to the server before the batch.
+    // Each account is known to the server before the batch.
     for (int srl : srls) rubies(srl);
 
     // The first holds the runner until the others wait behind it, so that they run as one batch.
@@ -33,7 +40,7 @@ TEST_F(Transactions, ThoseCommittedTogetherFailAlone) {
             if (index == 0) queued.wait();
             const auto spend = [&](Store& store) {
                 if (index == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                Visit visit = world.Open(srls[index]).value();
+                Visit visit = world.Open(srls[accountOf(index)]).value();
                 visit.account.goods[Goods::Ruby] -= 1;
                 store.SaveAccount(visit.account);
                 if (index % 2 == 1) throw std::runtime_error("refused after saving");
@@ -47,9 +54,8 @@ TEST_F(Transactions, ThoseCommittedTogetherFailAlone) {
     }
     players.clear();
 
-    for (int index = 0; index < kPlayers; ++index) {
-        const int expected = index % 2 == 1 ? kRubies : kRubies - 1;
-        EXPECT_EQ(rubies(srls[index]), std::pair(expected, expected)) << index;
+    for (int account = 0; account < accounts; ++account) {
+        EXPECT_EQ(rubies(srls[account]), std::pair(expected[account], expected[account])) << account;
     }
 }
 

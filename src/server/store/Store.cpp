@@ -26,6 +26,7 @@ constexpr int kAnswersKept = 16;
 constexpr int kSessionsKept = 8;
 constexpr int kTokenBytes = 24;
 constexpr std::size_t kAccountsCached = 1024;
+constexpr std::size_t kDocumentWriters = 3;  // besides the thread of the transaction
 
 // The log's pages beyond which they are copied into the database, and beyond which the log starts over.
 constexpr int kCheckpointPages = 1000;
@@ -250,11 +251,12 @@ std::vector<std::exception_ptr> Store::TransactEach(std::span<const std::functio
                 } catch (...) {
                     failures[index] = std::current_exception();
                     db_->RollBackTo("work");
-                    for (int srl : touched_) saved_.erase(srl);
+                    Undo();
                 }
-                touched_.clear();
+                undo_.clear();
                 db_->Execute("RELEASE work");
             }
+            WriteDocuments();
             db_->Execute("COMMIT");
         } catch (...) {
             db_->RollBack();
@@ -262,16 +264,58 @@ std::vector<std::exception_ptr> Store::TransactEach(std::span<const std::functio
         }
     } catch (...) {
         saved_.clear();
-        touched_.clear();
+        unwritten_.clear();
+        undo_.clear();
         std::ranges::fill(failures, std::current_exception());
     }
     return failures;
 }
 
+void Store::Undo() {
+    for (auto& [srl, before] : undo_) {
+        if (before) {
+            saved_.insert_or_assign(srl, std::move(*before));
+            unwritten_.insert(srl);
+        } else {
+            saved_.erase(srl);
+            unwritten_.erase(srl);
+        }
+    }
+}
+
+void Store::WriteDocuments() {
+    std::vector<const Account*> accounts;
+    accounts.reserve(unwritten_.size());
+    for (int srl : unwritten_) accounts.push_back(&saved_.at(srl));
+    unwritten_.clear();
+    // Writing the documents is the largest part of a transaction, and each is written from its account alone.
+    std::vector<std::string> documents(accounts.size());
+    const auto write = [&](std::size_t first, std::size_t step) {
+        for (std::size_t index = first; index < accounts.size(); index += step) {
+            documents[index] = ToDocument(*accounts[index]);
+        }
+    };
+    const std::size_t helpers = std::min(kDocumentWriters, accounts.size() / 2);
+    {
+        std::vector<std::jthread> writers;
+        writers.reserve(helpers);
+        for (std::size_t helper = 1; helper <= helpers; ++helper) writers.emplace_back(write, helper, helpers + 1);
+        write(0, helpers + 1);
+    }
+    for (std::size_t index = 0; index < accounts.size(); ++index) {
+        db_->Execute("UPDATE accounts SET document = ? WHERE srl = ?", Unbuffered{documents[index]},
+                     accounts[index]->srl);
+    }
+}
+
 void Store::CheckSaved() {
     const int version = db_->One("PRAGMA data_version", [](auto& row) { return row.getColumn(0).getInt(); }).value();
-    if (savedVersion_ != version) saved_.clear();
+    if (savedVersion_ != version) Forget();
     savedVersion_ = version;
+}
+
+void Store::Forget() {
+    std::erase_if(saved_, [this](const auto& saved) { return !unwritten_.contains(saved.first); });
 }
 
 std::optional<int> Store::FindAccount(int channelType, const std::string& channelId) {
@@ -303,24 +347,31 @@ void Store::SaveAccount(const Account& account) {
     const std::string publicName = account.HasChosenName() ? account.name : "";
     // Most visits that only look change nothing.
     if (const auto saved = saved_.find(account.srl); saved != saved_.end() && saved->second == account) return;
-    const std::string document = ToDocument(account);
-    // A deleted account stays deleted.
-    if (db_->Execute("UPDATE accounts SET public_name = ?, level = ?, document = ? WHERE srl = ?", publicName,
-                     account.level, Unbuffered{document}, account.srl) == 0) {
+    // The boards read these at once; the document waits for the commit. A deleted account stays deleted.
+    if (db_->Execute("UPDATE accounts SET public_name = ?, level = ? WHERE srl = ?", publicName, account.level,
+                     account.srl) == 0) {
         return;
     }
-    touched_.insert(account.srl);
+    Touch(account.srl);
+    unwritten_.insert(account.srl);
     Remember(account);
 }
 
 void Store::Remember(const Account& account) {
-    if (saved_.size() >= kAccountsCached) saved_.clear();
+    if (saved_.size() >= kAccountsCached) Forget();
     saved_.insert_or_assign(account.srl, account);
 }
 
+void Store::Touch(int srl) {
+    if (undo_.contains(srl)) return;
+    const auto saved = saved_.find(srl);
+    undo_.emplace(srl, unwritten_.contains(srl) ? std::optional(saved->second) : std::nullopt);
+}
+
 void Store::DeleteAccount(int srl) {
-    touched_.insert(srl);
+    Touch(srl);
     saved_.erase(srl);
+    unwritten_.erase(srl);
     db_->Execute("DELETE FROM accounts WHERE srl = ?", srl);
     db_->Execute("DELETE FROM answers WHERE srl = ?", srl);
     DeleteScores(srl);

@@ -66,7 +66,13 @@ private:
 
     // Forgets the saved accounts once another connection has written.
     void CheckSaved();
+    // All but those whose documents are still to be written.
+    void Forget();
     void Remember(const Account& account);
+    // Notes how the account was before the piece of work under way changed it.
+    void Touch(int srl);
+    void Undo();
+    void WriteDocuments();
 
     std::unique_ptr<Checkpointer> checkpointer_;
     std::unique_ptr<Connection> db_;
@@ -74,8 +80,11 @@ private:
     // documents. Only a commit by another connection can make them stale, and the database stays the only truth.
     std::map<int, Account> saved_;
     std::optional<int> savedVersion_;
-    // Those that the piece of work under way saved or deleted, which are forgotten when it fails.
-    std::set<int> touched_;
+    // Those saved in the transaction under way, whose documents are written just before it commits.
+    std::set<int> unwritten_;
+    // For each account that the piece of work under way saved or deleted: as it was saved before in this
+    // transaction, or nothing. The piece's failure restores that.
+    std::map<int, std::optional<Account>> undo_;
 };
 
 }  // namespace vorak::server
