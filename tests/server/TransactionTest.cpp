@@ -59,5 +59,33 @@ TEST_F(Transactions, ThoseCommittedTogetherFailAlone) {
     }
 }
 
+TEST_F(Transactions, ARequestRepeatedWhileTheFirstWaitsIsAnsweredAlike) {
+    constexpr int kAttempts = 8;
+    Become({.rubies = 100});
+    const ApiRequest spend = player.Prepare("play/user/consumeToken", {{"gold", 0}, {"ruby", 30}});
+    std::vector<std::optional<std::string>> answers(kAttempts);
+    {
+        // Holds the runner until every attempt waits behind it, so that they run as one batch.
+        std::latch queued(kAttempts + 1);
+        std::jthread holder([&] {
+            world.Transact([&](Store&) {
+                queued.arrive_and_wait();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            });
+        });
+        std::vector<std::jthread> attempts;
+        attempts.reserve(kAttempts);
+        for (auto& answer : answers) {
+            attempts.emplace_back([&] {
+                queued.count_down();
+                answer = api.Answer(spend);
+            });
+        }
+    }
+    for (const auto& answer : answers) EXPECT_EQ(answer, answers.front());
+    player.Call("play/user/sync");
+    EXPECT_EQ(Have("ruby"), 70);
+}
+
 }  // namespace
 }  // namespace vorak::server

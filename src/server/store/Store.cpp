@@ -26,7 +26,8 @@ constexpr int kAnswersKept = 16;
 constexpr int kSessionsKept = 8;
 constexpr int kTokenBytes = 24;
 constexpr std::size_t kAccountsCached = 1024;
-constexpr std::size_t kDocumentWriters = 3;  // besides the thread of the transaction
+constexpr std::size_t kTextWriters = 3;  // besides the thread of the transaction
+constexpr std::size_t kTextsPerWriter = 4;  // fewer are not worth a thread
 
 // The log's pages beyond which they are copied into the database, and beyond which the log starts over.
 constexpr int kCheckpointPages = 1000;
@@ -79,6 +80,10 @@ void CloseToOthers(const std::filesystem::path& folder, const std::filesystem::p
 struct Unbuffered {
     const std::string& text;
 };
+
+std::string TextOf(const Json& answer) {
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 Score ReadScore(const SQLite::Column& document) {
     return nlohmann::json::parse(document.getString()).get<Score>();
@@ -246,17 +251,20 @@ std::vector<std::exception_ptr> Store::TransactEach(std::span<const std::functio
         try {
             for (std::size_t index = 0; index < works.size(); ++index) {
                 db_->Execute("SAVEPOINT work");
+                const std::size_t answersBefore = answers_.size();
                 try {
                     works[index]();
                 } catch (...) {
                     failures[index] = std::current_exception();
                     db_->RollBackTo("work");
                     Undo();
+                    answers_.resize(answersBefore);
                 }
                 undo_.clear();
                 db_->Execute("RELEASE work");
             }
-            WriteDocuments();
+            WriteTexts();
+            WriteAnswers();
             db_->Execute("COMMIT");
         } catch (...) {
             db_->RollBack();
@@ -266,6 +274,7 @@ std::vector<std::exception_ptr> Store::TransactEach(std::span<const std::functio
         saved_.clear();
         unwritten_.clear();
         undo_.clear();
+        answers_.clear();
         std::ranges::fill(failures, std::current_exception());
     }
     return failures;
@@ -283,19 +292,25 @@ void Store::Undo() {
     }
 }
 
-void Store::WriteDocuments() {
+void Store::WriteTexts() {
     std::vector<const Account*> accounts;
     accounts.reserve(unwritten_.size());
     for (int srl : unwritten_) accounts.push_back(&saved_.at(srl));
     unwritten_.clear();
-    // Writing the documents is the largest part of a transaction, and each is written from its account alone.
+    // Writing the texts is the largest part of a transaction, and each is written from its own account or answer.
     std::vector<std::string> documents(accounts.size());
+    const std::size_t texts = accounts.size() + answers_.size();
     const auto write = [&](std::size_t first, std::size_t step) {
-        for (std::size_t index = first; index < accounts.size(); index += step) {
-            documents[index] = ToDocument(*accounts[index]);
+        for (std::size_t index = first; index < texts; index += step) {
+            if (index < accounts.size()) {
+                documents[index] = ToDocument(*accounts[index]);
+            } else {
+                const Answer& kept = answers_[index - accounts.size()];
+                *kept.text = TextOf(kept.answer);
+            }
         }
     };
-    const std::size_t helpers = std::min(kDocumentWriters, accounts.size() / 2);
+    const std::size_t helpers = std::min(kTextWriters, texts / kTextsPerWriter);
     {
         std::vector<std::jthread> writers;
         writers.reserve(helpers);
@@ -396,17 +411,30 @@ std::optional<Session> Store::FindSession(const std::string& token) {
 }
 
 std::optional<std::string> Store::FindAnswer(int srl, const std::string& transaction) {
+    for (const Answer& kept : answers_) {
+        if (kept.srl == srl && kept.transaction == transaction) return TextOf(kept.answer);
+    }
     return db_->One(
         "SELECT answer FROM answers WHERE srl = ? AND transaction_id = ?",
         [](auto& row) { return row.getColumn(0).getString(); }, srl, transaction);
 }
 
-void Store::KeepAnswer(int srl, const std::string& transaction, const std::string& answer) {
-    db_->Execute("INSERT INTO answers (srl, transaction_id, answer) VALUES (?, ?, ?)", srl, transaction, answer);
-    db_->Execute(
-        "DELETE FROM answers WHERE id IN "
-        "(SELECT id FROM answers WHERE srl = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        srl, kAnswersKept);
+std::shared_ptr<const std::string> Store::KeepAnswer(int srl, const std::string& transaction, Json answer) {
+    auto text = std::make_shared<std::string>();
+    answers_.push_back({srl, transaction, std::move(answer), text});
+    return text;
+}
+
+void Store::WriteAnswers() {
+    for (const Answer& kept : answers_) {
+        db_->Execute("INSERT INTO answers (srl, transaction_id, answer) VALUES (?, ?, ?)", kept.srl, kept.transaction,
+                     Unbuffered{*kept.text});
+        db_->Execute(
+            "DELETE FROM answers WHERE id IN "
+            "(SELECT id FROM answers WHERE srl = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+            kept.srl, kAnswersKept);
+    }
+    answers_.clear();
 }
 
 bool Store::RecordReceipt(const std::string& orderId) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Json.h"
 #include "server/store/Account.h"
 #include "server/store/Boards.h"
 
@@ -48,7 +49,8 @@ public:
 
     // The answer's text before it is sealed. It must hold no session: its seal is no secret from whoever can read this.
     std::optional<std::string> FindAnswer(int srl, const std::string& transaction);
-    void KeepAnswer(int srl, const std::string& transaction, const std::string& answer);
+    // Returns its text, which is written just before the commit: it is whole once the transaction has committed.
+    std::shared_ptr<const std::string> KeepAnswer(int srl, const std::string& transaction, Json answer);
 
     // False when the order was recorded before, by any account.
     bool RecordReceipt(const std::string& orderId);
@@ -72,7 +74,9 @@ private:
     // Notes how the account was before the piece of work under way changed it.
     void Touch(int srl);
     void Undo();
-    void WriteDocuments();
+    // Writes the documents and the answers' texts, several at once, and stores the documents.
+    void WriteTexts();
+    void WriteAnswers();
 
     std::unique_ptr<Checkpointer> checkpointer_;
     std::unique_ptr<Connection> db_;
@@ -85,6 +89,14 @@ private:
     // For each account that the piece of work under way saved or deleted: as it was saved before in this
     // transaction, or nothing. The piece's failure restores that.
     std::map<int, std::optional<Account>> undo_;
+    struct Answer {
+        int srl;
+        std::string transaction;
+        Json answer;
+        std::shared_ptr<std::string> text;
+    };
+    // Those kept in the transaction under way, in their order.
+    std::vector<Answer> answers_;
 };
 
 }  // namespace vorak::server

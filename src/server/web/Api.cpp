@@ -56,24 +56,20 @@ Json Banners(const Catalogue& catalogue, const std::string& origin) {
     });
 }
 
-// Saves the visit and its answer, which then commit together, and returns the answer's text.
-std::string Finish(const Visit& visit, Json ret, const std::string& transaction) {
+// Saves the visit and returns its answer, which the caller keeps, so that both commit together.
+Json Finish(const Visit& visit, Json ret) {
     ret["user"] = wire::User(visit.account);
     ret["goods"] = wire::AllGoods(visit.account);
     if (!visit.loot.Empty()) ret["reward"] = wire::Reward(visit.loot);
     if (!visit.changedCharacters.empty()) ret["characters"] = wire::Characters(visit.account, visit.changedCharacters);
-    std::string answer = Text(wire::Object({{"ret", std::move(ret)}, {"global", wire::Global(visit)}}));
     visit.store.SaveAccount(visit.account);
-    visit.store.KeepAnswer(visit.account.srl, transaction, answer);
-    return answer;
+    return wire::Object({{"ret", std::move(ret)}, {"global", wire::Global(visit)}});
 }
 
 // A login's kept answer holds no session, so that no file gives one away. Each time it is given, first or again,
 // it opens a new session, which ends those that the earlier times opened.
-std::string WithNewSession(Store& store, int srl, const std::string& answer) {
-    Json login = Json::parse(answer);
+void OpenSession(Store& store, int srl, Json& login) {
     login["ret"]["session"] = store.OpenSession(srl);
-    return Text(login);
 }
 
 void RequireTransactionId(const ApiRequest& request) {
@@ -123,37 +119,41 @@ std::string Api::LogIn(const ApiRequest& request, const Params& params) {
     RequireTransactionId(request);
     const int channelType = params.Int("channel_type", 0, kLastChannelType);
     const std::string channelId = params.Text("channel_id", kMaxChannelIdBytes);
-    std::optional<std::string> answer;
+    Json answer;
     world_.Transact([&](Store& store) {
         const auto known = store.FindAccount(channelType, channelId);
         const int srl = known ? *known : store.CreateAccount(channelType, channelId);
-        answer = store.FindAnswer(srl, request.transaction);
-        if (!answer) {
+        if (const auto kept = store.FindAnswer(srl, request.transaction)) {
+            answer = Json::parse(*kept);
+        } else {
             Visit visit = world_.Open(srl).value();
             // The tutorial always starts over, and needs the mail, gold and stamina that an earlier attempt spent.
             if (!visit.account.tutorialCleared) ResetToStart(visit);
-            answer = Finish(visit, LoginState(visit), request.transaction);
+            answer = Finish(visit, LoginState(visit));
+            store.KeepAnswer(srl, request.transaction, answer);
         }
-        answer = WithNewSession(store, srl, *answer);
+        OpenSession(store, srl, answer);
     });
-    return std::move(answer).value();
+    return Text(answer);
 }
 
 std::string Api::Play(const ApiRequest& request, const Params& params, Endpoint endpoint) {
     RequireTransactionId(request);
-    std::optional<std::string> answer;
+    std::shared_ptr<const std::string> answer;
     world_.Transact([&](Store& store) {
         const auto session = store.FindSession(request.session);
         Require(session.has_value(), ErrorCode::SessionExpired);
         Require(!session->replaced, ErrorCode::LoggedInElsewhere);
-        answer = store.FindAnswer(session->srl, request.transaction);
-        if (answer) return;
+        if (auto kept = store.FindAnswer(session->srl, request.transaction)) {
+            answer = std::make_shared<const std::string>(std::move(*kept));
+            return;
+        }
 
         auto visit = world_.Open(session->srl);
         Require(visit.has_value(), ErrorCode::SessionExpired);
-        answer = Finish(*visit, endpoint(*visit, params), request.transaction);
+        answer = store.KeepAnswer(session->srl, request.transaction, Finish(*visit, endpoint(*visit, params)));
     });
-    return std::move(answer).value();
+    return *answer;
 }
 
 }  // namespace vorak::server
