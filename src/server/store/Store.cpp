@@ -26,7 +26,7 @@ constexpr int kAnswersKept = 16;
 constexpr int kSessionsKept = 8;
 constexpr int kTokenBytes = 24;
 constexpr std::size_t kAccountsCached = 1024;
-constexpr std::size_t kTextWriters = 3;  // besides the thread of the transaction
+constexpr std::size_t kTextWriters = 3;     // besides the thread of the transaction
 constexpr std::size_t kTextsPerWriter = 4;  // fewer are not worth a thread
 
 // The log's pages beyond which they are copied into the database, and beyond which the log starts over.
