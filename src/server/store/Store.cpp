@@ -311,11 +311,24 @@ void Store::WriteTexts() {
         }
     };
     const std::size_t helpers = std::min(kTextWriters, texts / kTextsPerWriter);
+    // A failure on a helper's thread fails the whole transaction, as one on this thread does.
+    std::vector<std::exception_ptr> failures(helpers + 1);
     {
         std::vector<std::jthread> writers;
         writers.reserve(helpers);
-        for (std::size_t helper = 1; helper <= helpers; ++helper) writers.emplace_back(write, helper, helpers + 1);
+        for (std::size_t helper = 1; helper <= helpers; ++helper) {
+            writers.emplace_back([&, helper] {
+                try {
+                    write(helper, helpers + 1);
+                } catch (...) {
+                    failures[helper] = std::current_exception();
+                }
+            });
+        }
         write(0, helpers + 1);
+    }
+    for (const auto& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
     }
     for (std::size_t index = 0; index < accounts.size(); ++index) {
         db_->Execute("UPDATE accounts SET document = ? WHERE srl = ?", Unbuffered{documents[index]},
