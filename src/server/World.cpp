@@ -26,19 +26,18 @@ void World::RunTransactions(const std::stop_token& stop) {
         transaction.done.notify_one();
     };
     while (arrived_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+        // Those that waited commit together, and each learns its outcome only once they are durable.
         const auto transactions = std::exchange(waiting_, {});
         lock.unlock();
-        for (Transaction* transaction : transactions) {
-            std::exception_ptr failure;
-            try {
-                store_.Transact([transaction, this] { transaction->work(store_); });
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            const std::scoped_lock done(mutex_);
-            finish(*transaction, std::move(failure));
-        }
+        std::vector<std::function<void()>> works;
+        works.reserve(transactions.size());
+        for (Transaction* transaction : transactions)
+            works.emplace_back([transaction, this] { transaction->work(store_); });
+        auto failures = store_.TransactEach(works);
         lock.lock();
+        for (std::size_t index = 0; index < transactions.size(); ++index) {
+            finish(*transactions[index], std::move(failures[index]));
+        }
     }
     for (Transaction* transaction : waiting_) {
         finish(*transaction, std::make_exception_ptr(std::runtime_error("the server is stopping")));

@@ -55,7 +55,8 @@ private:
     // The pass that ran when the data folder was made: its players meet it as the first season.
     const int firstPass_;
 
-    // One thread runs them all in order of arrival. Passing a lock among many was slower and starved some.
+    // One thread runs them all in order of arrival, and commits those that arrived together at once. Passing a lock
+    // among many was slower and starved some.
     std::mutex mutex_;
     std::condition_variable_any arrived_;
     std::deque<Transaction*> waiting_;

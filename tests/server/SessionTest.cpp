@@ -53,11 +53,32 @@ TEST_F(Sessions, ARepeatedTransactionGetsItsAnswerAgainAndChangesNothing) {
     EXPECT_EQ(player.Send(spend), first);
     player.Call("play/user/sync");
     EXPECT_EQ(Have("ruby"), 70);
+}
 
+TEST_F(Sessions, ALoginRetriedUnderItsTransactionEndsLoggedInWithTheSameAnswer) {
+    Become({});
     const ApiRequest login = player.Prepare("auth/login", {{"channel_type", 0}, {"channel_id", "guest"}});
-    player.session = player.Send(login)["ret"]["session"];
-    player.Send(login);
+    const auto withoutSession = [](Json answer) {
+        answer["ret"].erase("session");
+        return answer;
+    };
+    // The first attempt and the three retries that come before the question, each of whose answers may be lost.
+    const Json first = player.Send(login);
+    std::vector<std::string> lost{first["ret"]["session"]};
+    for (int retry = 1; retry <= 3; ++retry) {
+        now += 10;
+        const Json again = player.Send(login);
+        EXPECT_EQ(withoutSession(again), withoutSession(first));
+        player.session = again["ret"]["session"];
+        lost.push_back(player.session);
+    }
+    lost.pop_back();
     EXPECT_EQ(player.Error("play/user/sync"), ErrorCode{});
+    for (const std::string& earlier : lost) {
+        ApiClient stale = Connect();
+        stale.session = earlier;
+        EXPECT_EQ(stale.Error("play/user/sync"), ErrorCode::LoggedInElsewhere);
+    }
 }
 
 TEST_F(Sessions, ADeletedAccountIsGoneFromLoginsAndBoards) {

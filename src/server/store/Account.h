@@ -40,6 +40,8 @@ struct Character {
     int exp = 0;
     int awakenLevel = 0;
     int profileState = 0;  // 0 no profile, 1 owned, 2 owned and shown
+
+    bool operator==(const Character&) const = default;
 };
 
 struct Mission {
@@ -47,6 +49,8 @@ struct Mission {
     int target = 0;
     int count = 0;
     bool claimed = false;
+
+    bool operator==(const Mission&) const = default;
 };
 
 struct Mail {
@@ -62,6 +66,8 @@ struct Mail {
     int rank = 0;
     int score = 0;
     std::string section;
+
+    bool operator==(const Mail&) const = default;
 };
 
 struct DailyOffer {
@@ -72,6 +78,8 @@ struct DailyOffer {
     int priceType = 0;
     int price = 0;
     bool bought = false;
+
+    bool operator==(const DailyOffer&) const = default;
 };
 
 struct DayRecord {
@@ -87,12 +95,16 @@ struct DayRecord {
     int battlefieldStreak = 0;
     int battlefieldBoxes = 0;
     int battlefieldResets = 0;
+
+    bool operator==(const DayRecord&) const = default;
 };
 
 struct WeekRecord {
     int number = 0;
     DeedCounts deeds;
     std::set<int> claimedRuneQuests;
+
+    bool operator==(const WeekRecord&) const = default;
 };
 
 // The two reward tracks of a pass. Every step below a `next` has been claimed.
@@ -100,6 +112,8 @@ struct PassTracks {
     bool premium = false;
     int nextPremium = 0;
     int nextNormal = 0;
+
+    bool operator==(const PassTracks&) const = default;
 };
 
 struct SeasonPass {
@@ -107,28 +121,38 @@ struct SeasonPass {
     int step = 0;
     int points = 0;
     PassTracks tracks;
+
+    bool operator==(const SeasonPass&) const = default;
 };
 
 // An amount that reaches the tiers of a table, which are claimed in order.
 struct TierProgress {
     int amount = 0;
     int nextTier = 0;
+
+    bool operator==(const TierProgress&) const = default;
 };
 
 struct RubyEvents {
     int number = 0;
     TierProgress spent;
     TierProgress bought;
+
+    bool operator==(const RubyEvents&) const = default;
 };
 
 struct Attendance {
     int day = 1;
     bool claimed = false;
+
+    bool operator==(const Attendance&) const = default;
 };
 
 struct Purchase {
     int count = 0;
     bool mileageClaimed = false;
+
+    bool operator==(const Purchase&) const = default;
 };
 
 struct SurvivalRecord {
@@ -139,12 +163,16 @@ struct SurvivalRecord {
     int wins = 0;
     int losses = 0;
     int nextReward = 0;
+
+    bool operator==(const SurvivalRecord&) const = default;
 };
 
 struct HallRecord {
     int season = 0;
     int tries = 0;
     TierProgress damage;
+
+    bool operator==(const HallRecord&) const = default;
 };
 
 enum class CaveProgress { Open = 0, Cleared = 1, Claimed = 2 };
@@ -153,6 +181,8 @@ struct CaveRecord {
     int number = 0;
     int tries = 0;
     CaveProgress progress = CaveProgress::Open;
+
+    bool operator==(const CaveRecord&) const = default;
 };
 
 enum class RunKind { None = 0, Stage = 1, Tower = 2, Hall = 3, Cave = 4, Survival = 5, Battlefield = 6 };
@@ -165,6 +195,8 @@ struct Run {
     int stage = 0;
     int difficulty = 0;
     MatchPhase phase = MatchPhase::Entered;
+
+    bool operator==(const Run&) const = default;
 };
 
 struct Account {
@@ -215,6 +247,8 @@ struct Account {
     CaveRecord cave;
 
     bool HasChosenName() const { return name != channelId; }
+
+    bool operator==(const Account&) const = default;
 };
 
 std::string ToDocument(const Account& account);

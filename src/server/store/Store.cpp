@@ -1,6 +1,15 @@
 #include "server/store/Store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 #include "platform/Crypto.h"
 
@@ -17,6 +26,12 @@ constexpr int kAnswersKept = 16;
 constexpr int kSessionsKept = 8;
 constexpr int kTokenBytes = 24;
 constexpr std::size_t kAccountsCached = 1024;
+constexpr std::size_t kTextWriters = 3;     // besides the thread of the transaction
+constexpr std::size_t kTextsPerWriter = 4;  // fewer are not worth a thread
+
+// The log's pages beyond which they are copied into the database, and beyond which the log starts over.
+constexpr int kCheckpointPages = 1000;
+constexpr int kRestartPages = 10'000;
 
 // With a write-ahead log, a commit outlives the process without waiting for the disk.
 constexpr const char* kSchema = R"(
@@ -40,6 +55,37 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
 )";
 
+// Answers kept before this version held the sessions that they opened.
+constexpr int kLayout = 1;
+
+// Nobody but the server's own user may read the logins, which are the channel ids.
+void CloseToOthers(const std::filesystem::path& folder, const std::filesystem::path& database) {
+    using std::filesystem::perms;
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, perms::owner_all);
+    // Created here, since the library would create it readable by all; its journals take its permissions.
+    const int file = open(database.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        throw std::filesystem::filesystem_error("cannot open", database,
+                                                std::error_code(errno, std::generic_category()));
+    close(file);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path path = database;
+        path += suffix;
+        std::error_code absent;
+        std::filesystem::permissions(path, perms::owner_read | perms::owner_write, absent);
+    }
+}
+
+// A text that outlives the statement's run, and so is not copied into it.
+struct Unbuffered {
+    const std::string& text;
+};
+
+std::string TextOf(const Json& answer) {
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 Score ReadScore(const SQLite::Column& document) {
     return nlohmann::json::parse(document.getString()).get<Score>();
 }
@@ -52,6 +98,7 @@ public:
     explicit Connection(const std::filesystem::path& file)
         : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
         database.exec(kSchema);
+        if (database.execAndGet("PRAGMA user_version").getInt() < kLayout) Upgrade();
     }
 
     // Returns the number of rows changed.
@@ -76,28 +123,119 @@ public:
 
     // A reader that threw has left its statement open, and with it a read transaction.
     void RollBack() {
-        for (auto& [sql, statement] : statements_) statement.tryReset();
+        ResetAll();
         database.tryExec("ROLLBACK");
+    }
+
+    void RollBackTo(const char* savepoint) {
+        ResetAll();
+        database.exec(fmt::format("ROLLBACK TO {}", savepoint));
     }
 
     SQLite::Database database;
 
 private:
+    // The sessions that old answers gave away end, and the file is rewritten so that no free page still holds one.
+    void Upgrade() {
+        const bool held =
+            database.execAndGet("SELECT EXISTS (SELECT 1 FROM answers) OR EXISTS (SELECT 1 FROM sessions)").getInt() !=
+            0;
+        database.exec(fmt::format("DELETE FROM answers; DELETE FROM sessions; PRAGMA user_version = {};", kLayout));
+        if (!held) return;
+        database.exec("VACUUM");
+        database.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+
+    void ResetAll() {
+        for (auto& [sql, statement] : statements_) statement.tryReset();
+    }
+
     template <class... Args>
     SQLite::Statement& Bind(const char* sql, const Args&... args) {
         SQLite::Statement& statement = statements_.try_emplace(sql, database, sql).first->second;
         statement.tryReset();
         [[maybe_unused]] int index = 0;
-        (statement.bind(++index, args), ...);
+        (BindOne(statement, ++index, args), ...);
         return statement;
+    }
+
+    template <class Value>
+    static void BindOne(SQLite::Statement& statement, int index, const Value& value) {
+        statement.bind(index, value);
+    }
+    static void BindOne(SQLite::Statement& statement, int index, const Unbuffered& value) {
+        statement.bindNoCopy(index, value.text);
     }
 
     std::unordered_map<std::string_view, SQLite::Statement> statements_;
 };
 
+// Copies the log into the database on a connection and thread of its own, so that no commit waits while the
+// database is written and flushed to the disk.
+class Store::Checkpointer {
+public:
+    explicit Checkpointer(const std::filesystem::path& file)
+        : database_(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
+        // Until it has read the database, a connection does not know that it has a log.
+        database_.exec("SELECT 1 FROM sqlite_master LIMIT 1");
+    }
+
+    // Called after each commit.
+    void LogHas(int pages) {
+        if (pages < kCheckpointPages) return;
+        {
+            const std::scoped_lock lock(mutex_);
+            isDue_ = true;
+        }
+        due_.notify_one();
+    }
+
+    // Between two transactions: what came since the last copy is copied while they wait, so that the next one
+    // starts the log over. That is little, and seldom.
+    void RestartIfDue(sqlite3* writer) {
+        if (isRestartDue_ &&
+            sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK) {
+            isRestartDue_ = false;
+        }
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        // A copy under way would keep the writer from starting the log over.
+        while (due_.wait(lock, stop, [this] { return isDue_ && !isRestartDue_; })) {
+            isDue_ = false;
+            lock.unlock();
+            // Commits meanwhile only add to the log, and the next time copies those.
+            int pages = 0;
+            sqlite3_wal_checkpoint_v2(database_.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, nullptr);
+            // Under a load that never pauses, the log would only grow.
+            if (pages >= kRestartPages) isRestartDue_ = true;
+            lock.lock();
+        }
+    }
+
+    SQLite::Database database_;
+    std::mutex mutex_;
+    std::condition_variable_any due_;
+    bool isDue_ = false;
+    std::atomic<bool> isRestartDue_ = false;
+    std::jthread thread_{[this](const std::stop_token& stop) { Run(stop); }};
+};
+
 Store::Store(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    db_ = std::make_unique<Connection>(folder / "server.db");
+    const auto file = folder / "server.db";
+    CloseToOthers(folder, file);
+    db_ = std::make_unique<Connection>(file);
+    checkpointer_ = std::make_unique<Checkpointer>(file);
+    // Replaces the checkpoints that each commit would make once the log is long.
+    sqlite3_wal_hook(
+        db_->database.getHandle(),
+        [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<Checkpointer*>(self)->LogHas(pages);
+            return SQLITE_OK;
+        },
+        checkpointer_.get());
 }
 
 Store::~Store() = default;
@@ -115,14 +253,110 @@ int Store::Founded(int now) {
 }
 
 void Store::Transact(const std::function<void()>& work) {
-    db_->Execute("BEGIN IMMEDIATE");
+    if (const auto failure = TransactEach({&work, 1}).front()) std::rethrow_exception(failure);
+}
+
+std::vector<std::exception_ptr> Store::TransactEach(std::span<const std::function<void()>> works) {
+    std::vector<std::exception_ptr> failures(works.size());
+    checkpointer_->RestartIfDue(db_->database.getHandle());
     try {
-        work();
-        db_->Execute("COMMIT");
+        db_->Execute("BEGIN IMMEDIATE");
+        try {
+            for (std::size_t index = 0; index < works.size(); ++index) {
+                db_->Execute("SAVEPOINT work");
+                const std::size_t answersBefore = answers_.size();
+                try {
+                    works[index]();
+                } catch (...) {
+                    failures[index] = std::current_exception();
+                    db_->RollBackTo("work");
+                    Undo();
+                    answers_.resize(answersBefore);
+                }
+                undo_.clear();
+                db_->Execute("RELEASE work");
+            }
+            WriteTexts();
+            WriteAnswers();
+            db_->Execute("COMMIT");
+        } catch (...) {
+            db_->RollBack();
+            throw;
+        }
     } catch (...) {
-        db_->RollBack();
-        throw;
+        saved_.clear();
+        unwritten_.clear();
+        undo_.clear();
+        answers_.clear();
+        std::ranges::fill(failures, std::current_exception());
     }
+    return failures;
+}
+
+void Store::Undo() {
+    for (auto& [srl, before] : undo_) {
+        if (before) {
+            saved_.insert_or_assign(srl, std::move(*before));
+            unwritten_.insert(srl);
+        } else {
+            saved_.erase(srl);
+            unwritten_.erase(srl);
+        }
+    }
+}
+
+void Store::WriteTexts() {
+    std::vector<const Account*> accounts;
+    accounts.reserve(unwritten_.size());
+    for (int srl : unwritten_) accounts.push_back(&saved_.at(srl));
+    unwritten_.clear();
+    // Writing the texts is the largest part of a transaction, and each is written from its own account or answer.
+    std::vector<std::string> documents(accounts.size());
+    const std::size_t texts = accounts.size() + answers_.size();
+    const auto write = [&](std::size_t first, std::size_t step) {
+        for (std::size_t index = first; index < texts; index += step) {
+            if (index < accounts.size()) {
+                documents[index] = ToDocument(*accounts[index]);
+            } else {
+                const Answer& kept = answers_[index - accounts.size()];
+                *kept.text = TextOf(kept.answer);
+            }
+        }
+    };
+    const std::size_t helpers = std::min(kTextWriters, texts / kTextsPerWriter);
+    // A failure on a helper's thread fails the whole transaction, as one on this thread does.
+    std::vector<std::exception_ptr> failures(helpers + 1);
+    {
+        std::vector<std::jthread> writers;
+        writers.reserve(helpers);
+        for (std::size_t helper = 1; helper <= helpers; ++helper) {
+            writers.emplace_back([&, helper] {
+                try {
+                    write(helper, helpers + 1);
+                } catch (...) {
+                    failures[helper] = std::current_exception();
+                }
+            });
+        }
+        write(0, helpers + 1);
+    }
+    for (const auto& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+    for (std::size_t index = 0; index < accounts.size(); ++index) {
+        db_->Execute("UPDATE accounts SET document = ? WHERE srl = ?", Unbuffered{documents[index]},
+                     accounts[index]->srl);
+    }
+}
+
+void Store::CheckSaved() {
+    const int version = db_->One("PRAGMA data_version", [](auto& row) { return row.getColumn(0).getInt(); }).value();
+    if (savedVersion_ != version) Forget();
+    savedVersion_ = version;
+}
+
+void Store::Forget() {
+    std::erase_if(saved_, [this](const auto& saved) { return !unwritten_.contains(saved.first); });
 }
 
 std::optional<int> Store::FindAccount(int channelType, const std::string& channelId) {
@@ -132,12 +366,14 @@ std::optional<int> Store::FindAccount(int channelType, const std::string& channe
 }
 
 std::optional<Account> Store::LoadAccount(int srl) {
+    CheckSaved();
+    if (const auto saved = saved_.find(srl); saved != saved_.end()) return saved->second;
     const auto document = db_->One(
         "SELECT document FROM accounts WHERE srl = ?", [](auto& row) { return row.getColumn(0).getString(); }, srl);
     if (!document) return std::nullopt;
-    const auto saved = saved_.find(srl);
-    return saved != saved_.end() && saved->second.document == *document ? saved->second.account
-                                                                        : FromDocument(*document);
+    Account account = FromDocument(*document);
+    Remember(account);
+    return account;
 }
 
 int Store::CreateAccount(int channelType, const std::string& channelId) {
@@ -150,14 +386,33 @@ int Store::CreateAccount(int channelType, const std::string& channelId) {
 void Store::SaveAccount(const Account& account) {
     // The channel id is all that a login takes, so a board must never show it as a name.
     const std::string publicName = account.HasChosenName() ? account.name : "";
-    std::string document = ToDocument(account);
-    db_->Execute("UPDATE accounts SET public_name = ?, level = ?, document = ? WHERE srl = ?", publicName,
-                 account.level, document, account.srl);
-    if (saved_.size() >= kAccountsCached) saved_.clear();
-    saved_[account.srl] = {std::move(document), account};
+    // Most visits that only look change nothing.
+    if (const auto saved = saved_.find(account.srl); saved != saved_.end() && saved->second == account) return;
+    // The boards read these at once; the document waits for the commit. A deleted account stays deleted.
+    if (db_->Execute("UPDATE accounts SET public_name = ?, level = ? WHERE srl = ?", publicName, account.level,
+                     account.srl) == 0) {
+        return;
+    }
+    Touch(account.srl);
+    unwritten_.insert(account.srl);
+    Remember(account);
+}
+
+void Store::Remember(const Account& account) {
+    if (saved_.size() >= kAccountsCached) Forget();
+    saved_.insert_or_assign(account.srl, account);
+}
+
+void Store::Touch(int srl) {
+    if (undo_.contains(srl)) return;
+    const auto saved = saved_.find(srl);
+    undo_.emplace(srl, unwritten_.contains(srl) ? std::optional(saved->second) : std::nullopt);
 }
 
 void Store::DeleteAccount(int srl) {
+    Touch(srl);
+    saved_.erase(srl);
+    unwritten_.erase(srl);
     db_->Execute("DELETE FROM accounts WHERE srl = ?", srl);
     db_->Execute("DELETE FROM answers WHERE srl = ?", srl);
     DeleteScores(srl);
@@ -182,17 +437,30 @@ std::optional<Session> Store::FindSession(const std::string& token) {
 }
 
 std::optional<std::string> Store::FindAnswer(int srl, const std::string& transaction) {
+    for (const Answer& kept : answers_) {
+        if (kept.srl == srl && kept.transaction == transaction) return TextOf(kept.answer);
+    }
     return db_->One(
         "SELECT answer FROM answers WHERE srl = ? AND transaction_id = ?",
         [](auto& row) { return row.getColumn(0).getString(); }, srl, transaction);
 }
 
-void Store::KeepAnswer(int srl, const std::string& transaction, const std::string& answer) {
-    db_->Execute("INSERT INTO answers (srl, transaction_id, answer) VALUES (?, ?, ?)", srl, transaction, answer);
-    db_->Execute(
-        "DELETE FROM answers WHERE id IN "
-        "(SELECT id FROM answers WHERE srl = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        srl, kAnswersKept);
+std::shared_ptr<const std::string> Store::KeepAnswer(int srl, const std::string& transaction, Json answer) {
+    auto text = std::make_shared<std::string>();
+    answers_.push_back({srl, transaction, std::move(answer), text});
+    return text;
+}
+
+void Store::WriteAnswers() {
+    for (const Answer& kept : answers_) {
+        db_->Execute("INSERT INTO answers (srl, transaction_id, answer) VALUES (?, ?, ?)", kept.srl, kept.transaction,
+                     Unbuffered{*kept.text});
+        db_->Execute(
+            "DELETE FROM answers WHERE id IN "
+            "(SELECT id FROM answers WHERE srl = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+            kept.srl, kAnswersKept);
+    }
+    answers_.clear();
 }
 
 bool Store::RecordReceipt(const std::string& orderId) {

@@ -2,13 +2,17 @@
 // One thread at a time may use it; World sees to that.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/Json.h"
 #include "server/store/Account.h"
 #include "server/store/Boards.h"
 
@@ -21,7 +25,7 @@ struct Session {
 
 class Store {
 public:
-    // Opens or creates the database in this folder.
+    // Opens or creates the database in this folder, which only this user may then read.
     explicit Store(const std::filesystem::path& folder);
     ~Store();
 
@@ -31,6 +35,9 @@ public:
 
     // Commits what `work` did, or nothing when it throws.
     void Transact(const std::function<void()>& work);
+    // Runs each piece of work in a savepoint of one transaction and commits them together. A piece that throws
+    // changes nothing, and its failure takes its place in the result; when the commit fails, every piece has failed.
+    std::vector<std::exception_ptr> TransactEach(std::span<const std::function<void()>> works);
 
     std::optional<int> FindAccount(int channelType, const std::string& channelId);
     std::optional<Account> LoadAccount(int srl);
@@ -44,8 +51,10 @@ public:
     std::string OpenSession(int srl);
     std::optional<Session> FindSession(const std::string& token);
 
+    // The answer's text before it is sealed. It must hold no session: its seal is no secret from whoever can read this.
     std::optional<std::string> FindAnswer(int srl, const std::string& transaction);
-    void KeepAnswer(int srl, const std::string& transaction, const std::string& answer);
+    // Returns its text, which is written just before the commit: it is whole once the transaction has committed.
+    std::shared_ptr<const std::string> KeepAnswer(int srl, const std::string& transaction, Json answer);
 
     // False when the order was recorded before, by any account.
     bool RecordReceipt(const std::string& orderId);
@@ -59,14 +68,39 @@ public:
 
 private:
     class Connection;
-    struct Saved {
-        std::string document;
-        Account account;
-    };
+    class Checkpointer;
 
+    // Forgets the saved accounts once another connection has written.
+    void CheckSaved();
+    // All but those whose documents are still to be written.
+    void Forget();
+    void Remember(const Account& account);
+    // Notes how the account was before the piece of work under way changed it.
+    void Touch(int srl);
+    void Undo();
+    // Writes the documents and the answers' texts, several at once, and stores the documents.
+    void WriteTexts();
+    void WriteAnswers();
+
+    std::unique_ptr<Checkpointer> checkpointer_;
     std::unique_ptr<Connection> db_;
-    // Spares parsing a document that is still as it was last saved. The database stays the only truth.
-    std::map<int, Saved> saved_;
+    // The accounts as this connection last read or saved them, which spares reading, parsing and writing their
+    // documents. Only a commit by another connection can make them stale, and the database stays the only truth.
+    std::map<int, Account> saved_;
+    std::optional<int> savedVersion_;
+    // Those saved in the transaction under way, whose documents are written just before it commits.
+    std::set<int> unwritten_;
+    // For each account that the piece of work under way saved or deleted: as it was saved before in this
+    // transaction, or nothing. The piece's failure restores that.
+    std::map<int, std::optional<Account>> undo_;
+    struct Answer {
+        int srl;
+        std::string transaction;
+        Json answer;
+        std::shared_ptr<std::string> text;
+    };
+    // Those kept in the transaction under way, in their order.
+    std::vector<Answer> answers_;
 };
 
 }  // namespace vorak::server

@@ -13,8 +13,12 @@ constexpr int kLastChannelType = 2;
 constexpr std::size_t kMaxChannelIdBytes = 128;
 constexpr std::size_t kMaxTransactionBytes = 64;
 
+std::string Text(const Json& answer) {
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string Seal(const Json& answer) {
-    return SubUtil::EncryptToBase64(answer.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return SubUtil::EncryptToBase64(Text(answer));
 }
 
 std::string SealError(ErrorCode code) {
@@ -52,16 +56,20 @@ Json Banners(const Catalogue& catalogue, const std::string& origin) {
     });
 }
 
-// Saves the visit and its answer, which then commit together.
-std::string Finish(const Visit& visit, Json ret, const std::string& transaction) {
+// Saves the visit and returns its answer, which the caller keeps, so that both commit together.
+Json Finish(const Visit& visit, Json ret) {
     ret["user"] = wire::User(visit.account);
     ret["goods"] = wire::AllGoods(visit.account);
     if (!visit.loot.Empty()) ret["reward"] = wire::Reward(visit.loot);
     if (!visit.changedCharacters.empty()) ret["characters"] = wire::Characters(visit.account, visit.changedCharacters);
-    std::string answer = Seal(wire::Object({{"ret", std::move(ret)}, {"global", wire::Global(visit)}}));
     visit.store.SaveAccount(visit.account);
-    visit.store.KeepAnswer(visit.account.srl, transaction, answer);
-    return answer;
+    return wire::Object({{"ret", std::move(ret)}, {"global", wire::Global(visit)}});
+}
+
+// A login's kept answer holds no session, so that no file gives one away. Each time it is given, first or again,
+// it opens a new session, which ends those that the earlier times opened.
+void OpenSession(Store& store, int srl, Json& login) {
+    login["ret"]["session"] = store.OpenSession(srl);
 }
 
 void RequireTransactionId(const ApiRequest& request) {
@@ -81,10 +89,11 @@ std::optional<std::string> Api::Answer(const ApiRequest& request) {
     try {
         const Json body = Decode(request.body);
         const Params params(body);
+        // Sealed after the transaction, which is the only one that may run.
         if (const auto endpoint = endpoints_.find(request.path); endpoint != endpoints_.end()) {
-            return Play(request, params, endpoint->second);
+            return SubUtil::EncryptToBase64(Play(request, params, endpoint->second));
         }
-        if (request.path == "auth/login") return LogIn(request, params);
+        if (request.path == "auth/login") return SubUtil::EncryptToBase64(LogIn(request, params));
         if (const auto ret = Boot(request)) return Seal({{"ret", *ret}});
         return std::nullopt;
     } catch (const Refusal& refusal) {
@@ -110,38 +119,41 @@ std::string Api::LogIn(const ApiRequest& request, const Params& params) {
     RequireTransactionId(request);
     const int channelType = params.Int("channel_type", 0, kLastChannelType);
     const std::string channelId = params.Text("channel_id", kMaxChannelIdBytes);
-    std::optional<std::string> answer;
+    Json answer;
     world_.Transact([&](Store& store) {
         const auto known = store.FindAccount(channelType, channelId);
         const int srl = known ? *known : store.CreateAccount(channelType, channelId);
-        answer = store.FindAnswer(srl, request.transaction);
-        if (answer) return;
-
-        Visit visit = world_.Open(srl).value();
-        // The tutorial always starts over, and needs the mail, gold and stamina that an earlier attempt spent.
-        if (!visit.account.tutorialCleared) ResetToStart(visit);
-        Json ret = LoginState(visit);
-        ret["session"] = store.OpenSession(srl);
-        answer = Finish(visit, std::move(ret), request.transaction);
+        if (const auto kept = store.FindAnswer(srl, request.transaction)) {
+            answer = Json::parse(*kept);
+        } else {
+            Visit visit = world_.Open(srl).value();
+            // The tutorial always starts over, and needs the mail, gold and stamina that an earlier attempt spent.
+            if (!visit.account.tutorialCleared) ResetToStart(visit);
+            answer = Finish(visit, LoginState(visit));
+            store.KeepAnswer(srl, request.transaction, answer);
+        }
+        OpenSession(store, srl, answer);
     });
-    return std::move(answer).value();
+    return Text(answer);
 }
 
 std::string Api::Play(const ApiRequest& request, const Params& params, Endpoint endpoint) {
     RequireTransactionId(request);
-    std::optional<std::string> answer;
+    std::shared_ptr<const std::string> answer;
     world_.Transact([&](Store& store) {
         const auto session = store.FindSession(request.session);
         Require(session.has_value(), ErrorCode::SessionExpired);
         Require(!session->replaced, ErrorCode::LoggedInElsewhere);
-        answer = store.FindAnswer(session->srl, request.transaction);
-        if (answer) return;
+        if (auto kept = store.FindAnswer(session->srl, request.transaction)) {
+            answer = std::make_shared<const std::string>(std::move(*kept));
+            return;
+        }
 
         auto visit = world_.Open(session->srl);
         Require(visit.has_value(), ErrorCode::SessionExpired);
-        answer = Finish(*visit, endpoint(*visit, params), request.transaction);
+        answer = store.KeepAnswer(session->srl, request.transaction, Finish(*visit, endpoint(*visit, params)));
     });
-    return std::move(answer).value();
+    return *answer;
 }
 
 }  // namespace vorak::server

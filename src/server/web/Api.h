@@ -27,6 +27,7 @@ public:
 private:
     // The calls before the login, which ignore any session.
     std::optional<Json> Boot(const ApiRequest& request) const;
+    // These two give the answer's text, to be sealed.
     std::string LogIn(const ApiRequest& request, const Params& params);
     std::string Play(const ApiRequest& request, const Params& params, Endpoint endpoint);
 

@@ -1,0 +1,91 @@
+#include <latch>
+
+#include "ServerTest.h"
+
+namespace vorak::server {
+namespace {
+
+using Transactions = ServerTest;
+
+TEST_F(Transactions, ThoseCommittedTogetherFailAlone) {
+    // Each spends a ruby, and every odd one fails after saving. The first twenty have accounts of their own, and the
+    // others share theirs in pairs.
+    constexpr int kPlayers = 40;
+    constexpr int kAlone = 20;
+    constexpr int kRubies = 1000;
+    const auto accountOf = [](int index) { return index < kAlone ? index : kAlone + (index - kAlone) / 2; };
+    const int accounts = accountOf(kPlayers - 1) + 1;
+    std::vector<int> srls;
+    std::vector<int> expected(accounts, kRubies);
+    srls.reserve(accounts);
+    for (int account = 0; account < accounts; ++account) {
+        srls.push_back(seed.Add({.channelId = fmt::format("player-{}", account), .rubies = kRubies}));
+    }
+    for (int index = 0; index < kPlayers; index += 2) --expected[accountOf(index)];
+    const auto rubies = [this](int srl) {
+        int have = 0;
+        world.Transact([&](Store&) { have = world.Open(srl)->account.goods.at(Goods::Ruby); });
+        return std::pair(have, seed.Read(srl).goods.at(Goods::Ruby));
+    };
+    // Each account is known to the server before the batch.
+    for (int srl : srls) rubies(srl);
+
+    // The first holds the runner until the others wait behind it, so that they run as one batch.
+    std::latch queued(kPlayers);
+    std::vector<std::jthread> players;
+    players.reserve(kPlayers);
+    for (int index = 0; index < kPlayers; ++index) {
+        players.emplace_back([&, index] {
+            queued.count_down();
+            if (index == 0) queued.wait();
+            const auto spend = [&](Store& store) {
+                if (index == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                Visit visit = world.Open(srls[accountOf(index)]).value();
+                visit.account.goods[Goods::Ruby] -= 1;
+                store.SaveAccount(visit.account);
+                if (index % 2 == 1) throw std::runtime_error("refused after saving");
+            };
+            if (index % 2 == 1) {
+                EXPECT_THROW(world.Transact(spend), std::runtime_error);
+            } else {
+                world.Transact(spend);
+            }
+        });
+    }
+    players.clear();
+
+    for (int account = 0; account < accounts; ++account) {
+        EXPECT_EQ(rubies(srls[account]), std::pair(expected[account], expected[account])) << account;
+    }
+}
+
+TEST_F(Transactions, ARequestRepeatedWhileTheFirstWaitsIsAnsweredAlike) {
+    constexpr int kAttempts = 8;
+    Become({.rubies = 100});
+    const ApiRequest spend = player.Prepare("play/user/consumeToken", {{"gold", 0}, {"ruby", 30}});
+    std::vector<std::optional<std::string>> answers(kAttempts);
+    {
+        // Holds the runner until every attempt waits behind it, so that they run as one batch.
+        std::latch queued(kAttempts + 1);
+        std::jthread holder([&] {
+            world.Transact([&](Store&) {
+                queued.arrive_and_wait();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            });
+        });
+        std::vector<std::jthread> attempts;
+        attempts.reserve(kAttempts);
+        for (auto& answer : answers) {
+            attempts.emplace_back([&] {
+                queued.count_down();
+                answer = api.Answer(spend);
+            });
+        }
+    }
+    for (const auto& answer : answers) EXPECT_EQ(answer, answers.front());
+    player.Call("play/user/sync");
+    EXPECT_EQ(Have("ruby"), 70);
+}
+
+}  // namespace
+}  // namespace vorak::server
