@@ -105,6 +105,40 @@ TEST_F(WebConnections, SlowOnesNeitherHoldUpAPlayerNorStayOpen) {
     for (const FrameClient& client : silent) EXPECT_TRUE(IsClosed(client, 1s)) << "each after its time";
 }
 
+// Each asks for a picture many times in a row and takes none of the answers, which are far more than the network
+// holds, until the last of them reads everything at its leisure.
+TEST_F(WebConnections, ClientsThatTakeNoAnswerHoldUpNoPlayer) {
+    server.serverSettings["webRequestSeconds"] = 30;
+    server.Restart();
+    // More than the server has workers, each with far more than the network between them holds.
+    constexpr int kUnread = 70;
+    constexpr int kAsks = 12;
+    constexpr std::string_view kAsk = "GET /Image/percent_ko.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::string asks;
+    for (int ask = 0; ask < kAsks; ++ask) asks += kAsk;
+    std::vector<FrameClient> unread = Connect(kUnread);
+    for (const FrameClient& client : unread) client.SendBytes(asks);
+    std::this_thread::sleep_for(500ms);
+
+    httplib::Client player("127.0.0.1", server.WebPort());
+    player.set_read_timeout(5s);
+    for (int request = 0; request < 3; ++request) {
+        const auto answer = player.Get("/version/100");
+        ASSERT_TRUE(answer) << "request " << request << ": " << httplib::to_string(answer.error());
+        EXPECT_EQ(answer->status, 200);
+    }
+
+    const std::string picture = player.Get(std::string(kAsk.substr(4, kAsk.find(" HTTP") - 4)))->body;
+    const std::string answers = ReadAll(unread.back());
+    std::size_t count = 0;
+    for (std::size_t at = answers.find("HTTP/1.1 200 OK"); at != std::string::npos;
+         at = answers.find("HTTP/1.1 200 OK", at + picture.size())) {
+        EXPECT_EQ(answers.compare(answers.find("\r\n\r\n", at) + 4, picture.size(), picture), 0) << count;
+        ++count;
+    }
+    EXPECT_EQ(count, static_cast<std::size_t>(kAsks)) << "each answer whole and in order";
+}
+
 TEST_F(WebConnections, APlayerKeepsItsOwnForRequestsInPiecesOrInARow) {
     const FrameClient player(server.WebPort());
     player.SendBytes(kVersionRequest.substr(0, 20));
