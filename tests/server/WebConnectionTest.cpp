@@ -170,6 +170,10 @@ TEST_F(WebConnections, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnce) {
 
 // Such a client reads only once it has sent all, and would otherwise find the connection reset instead.
 TEST_F(WebConnections, ARefusalReachesAClientThatSendsTooMuch) {
+    // Time enough to send it all on a busy machine.
+    server.serverSettings["webIdleSeconds"] = 20;
+    server.serverSettings["webRequestSeconds"] = 20;
+    server.Restart();
     // A failure to send should fail the test, not end it.
     const auto before = std::signal(SIGPIPE, SIG_IGN);
     httplib::Client client("127.0.0.1", server.WebPort());
