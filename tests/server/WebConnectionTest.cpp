@@ -139,6 +139,28 @@ TEST_F(WebConnections, ClientsThatTakeNoAnswerHoldUpNoPlayer) {
     EXPECT_EQ(count, static_cast<std::size_t>(kAsks)) << "each answer whole and in order";
 }
 
+// A phone on a slow network takes the pictures for far longer than a request may take to arrive, but never stalls for
+// that long.
+TEST_F(WebConnections, AnAnswerTakenSlowlyArrivesWhole) {
+    constexpr std::string_view kAsk = "/Image/percent_ko.png";
+    const std::string picture = httplib::Client("127.0.0.1", server.WebPort()).Get(std::string(kAsk))->body;
+    constexpr int kAsks = 3;
+    std::string asks;
+    for (int ask = 0; ask < kAsks; ++ask) asks += fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", kAsk);
+    const FrameClient phone(server.WebPort());
+    phone.SendBytes(asks);
+
+    // A quarter of a megabyte a second.
+    std::array<char, 16384> bytes{};
+    std::size_t received = 0;
+    for (ssize_t count = 1; count > 0 && received < kAsks * picture.size(); received += std::max<ssize_t>(count, 0)) {
+        std::this_thread::sleep_for(60ms);
+        pollfd ready{.fd = phone.Descriptor(), .events = POLLIN};
+        count = poll(&ready, 1, 3000) == 1 ? recv(phone.Descriptor(), bytes.data(), bytes.size(), 0) : 0;
+    }
+    EXPECT_GE(received, kAsks * picture.size()) << "cut off";
+}
+
 TEST_F(WebConnections, APlayerKeepsItsOwnForRequestsInPiecesOrInARow) {
     const FrameClient player(server.WebPort());
     player.SendBytes(kVersionRequest.substr(0, 20));

@@ -39,6 +39,7 @@ constexpr std::size_t kMaxBodyBytes = 8192;
 // The request line and the headers. The library refuses a line of more than 8 KB anyway.
 constexpr std::size_t kLongestHead = 16384;
 constexpr int kMostRequestsPerConnection = 100;
+constexpr int kMostUnsentInSystem = 64 * 1024;
 // Most likely out of descriptors, until some connection's time runs out.
 constexpr auto kAcceptRetry = 100ms;
 // So that a storm of connections does not keep the others waiting.
@@ -338,6 +339,9 @@ private:
             }
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            // Little of an answer waits unsent in the system, so that the rest waits here, where each step that the
+            // client takes can be seen.
+            setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kMostUnsentInSystem, sizeof kMostUnsentInSystem);
             auto& connection = waiting_[socket] = std::make_unique<Connection>(socket);
             Expect(*connection, now + deadlines_.idle);
             Watch(socket, kReading);
@@ -431,7 +435,7 @@ private:
                 Watch(socket, kReading);
                 Resume(entry, now);
             } else {
-                // The client must take the rest of its answer in the time that it has to send a request.
+                // The client must take each part of the rest in the time that it has to send a request.
                 Watch(socket, kWriting);
                 Expect(*entry->second, now + deadlines_.request);
             }
@@ -446,6 +450,8 @@ private:
                                       MSG_NOSIGNAL | MSG_DONTWAIT);
             if (sent > 0) {
                 connection.unsent.erase(0, static_cast<std::size_t>(sent));
+                // A slow network may take long for all of it, but not for each step.
+                Expect(connection, now + deadlines_.request);
             } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
                 return;
             } else if (sent == 0 || errno != EINTR) {

@@ -18,7 +18,8 @@ struct WebDeadlines {
 
     // A connection that has sent nothing, or nothing since its last answer, is closed after this long.
     std::chrono::milliseconds idle{std::chrono::seconds(5)};
-    // A request must have arrived whole this long after its first byte, and its answer must be taken as quickly.
+    // A request must have arrived whole this long after its first byte, and a client may take nothing of its answer for
+    // as long.
     std::chrono::milliseconds request{std::chrono::seconds(5)};
 };
 
