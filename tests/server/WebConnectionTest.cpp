@@ -180,14 +180,22 @@ TEST_F(WebConnections, APlayerKeepsItsOwnForRequestsInPiecesOrInARow) {
     EXPECT_TRUE(IsClosed(player, 0ms)) << "once it has idled for its time";
 }
 
-TEST_F(WebConnections, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnce) {
+TEST_F(WebConnections, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnceOrRefusedAtOnce) {
+    const auto ask = [](std::size_t length) {
+        return fmt::format(
+            "POST /version/100 HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+            length);
+    };
     const FrameClient client(server.WebPort());
-    client.SendBytes(
-        "POST /version/100 HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
-        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\n");
+    client.SendBytes(ask(3));
     EXPECT_EQ(ReadSome(client), "HTTP/1.1 100 Continue\r\n\r\n");
     client.SendBytes("p=x");
     EXPECT_THAT(ReadSome(client), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+
+    const FrameClient greedy(server.WebPort());
+    greedy.SendBytes(ask(100'000));
+    EXPECT_THAT(ReadSome(greedy), testing::StartsWith("HTTP/1.1 413 ")) << "without asking for what it refuses";
 }
 
 // Such a client reads only once it has sent all, and would otherwise find the connection reset instead.

@@ -134,7 +134,7 @@ Arrival Inspect(std::string_view received) {
 }
 
 // Takes out a request's "Expect: 100-continue", once its head has arrived: the go-ahead is given here, since the
-// workers see only whole requests. False when there is none.
+// workers see only whole requests, and only for a body that can be taken. False when there is none.
 bool TakeExpectation(std::string& received) {
     const std::size_t headEnd = received.find("\r\n\r\n");
     if (headEnd == std::string::npos) return false;
@@ -386,6 +386,8 @@ private:
             End(connection);
             return Expect(connection, Clock::now() + deadlines_.request);
         }
+        // A body that the answer refuses is not asked for.
+        if (arrival == Arrival::WholeAndLast) TakeExpectation(connection.received);
         epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
         // The pool takes only what can be copied.
         Connection* handed = entry->second.release();
