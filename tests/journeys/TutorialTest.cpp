@@ -8,6 +8,7 @@
 #include "battle/units/PlayerUnit.h"
 #include "engine/core/Screen.h"
 #include "engine/figure/SkeletonView.h"
+#include "engine/widgets/Text.h"
 #include "foundation/BuildSetting.h"
 #include "lobby/LobbySceneManager.h"
 #include "net/NetworkManager.h"
@@ -175,6 +176,11 @@ TEST(Tutorial, OnlyWhatTheOverlayPointsAtAnswersAndThatLeadsToTheEnd) {
         game.Screenshot(fmt::format("tutorial-{:02}", static_cast<int>(TutorialSteps::step)));
         ExpectTargetsInSight(game);
         ExpectSkipLeavesControlsFree(game);
+        if (TutorialSteps::IsAt(ChangeTarget)) {
+            ASSERT_TRUE(game.Shown("TutorialUI/TextBox")) << "the player is told what the pointer wants";
+            EXPECT_EQ(game.Shown("TutorialUI/TextBox")->Require<Text>("tx_TextBox")->GetText(),
+                      LanguageCsv::GetString("TUTORIAL_DESC_27"));
+        }
         TryEverythingElse(game);
     }
 

@@ -105,6 +105,62 @@ TEST_F(WebConnections, SlowOnesNeitherHoldUpAPlayerNorStayOpen) {
     for (const FrameClient& client : silent) EXPECT_TRUE(IsClosed(client, 1s)) << "each after its time";
 }
 
+// Each asks for a picture many times in a row and takes none of the answers, which are far more than the network
+// holds, until the last of them reads everything at its leisure.
+TEST_F(WebConnections, ClientsThatTakeNoAnswerHoldUpNoPlayer) {
+    server.serverSettings["webRequestSeconds"] = 30;
+    server.Restart();
+    // More than the server has workers, each with far more than the network between them holds.
+    constexpr int kUnread = 70;
+    constexpr int kAsks = 12;
+    constexpr std::string_view kAsk = "GET /Image/percent_ko.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::string asks;
+    for (int ask = 0; ask < kAsks; ++ask) asks += kAsk;
+    std::vector<FrameClient> unread = Connect(kUnread);
+    for (const FrameClient& client : unread) client.SendBytes(asks);
+    std::this_thread::sleep_for(500ms);
+
+    httplib::Client player("127.0.0.1", server.WebPort());
+    player.set_read_timeout(5s);
+    for (int request = 0; request < 3; ++request) {
+        const auto answer = player.Get("/version/100");
+        ASSERT_TRUE(answer) << "request " << request << ": " << httplib::to_string(answer.error());
+        EXPECT_EQ(answer->status, 200);
+    }
+
+    const std::string picture = player.Get(std::string(kAsk.substr(4, kAsk.find(" HTTP") - 4)))->body;
+    const std::string answers = ReadAll(unread.back());
+    std::size_t count = 0;
+    for (std::size_t at = answers.find("HTTP/1.1 200 OK"); at != std::string::npos;
+         at = answers.find("HTTP/1.1 200 OK", at + picture.size())) {
+        EXPECT_EQ(answers.compare(answers.find("\r\n\r\n", at) + 4, picture.size(), picture), 0) << count;
+        ++count;
+    }
+    EXPECT_EQ(count, static_cast<std::size_t>(kAsks)) << "each answer whole and in order";
+}
+
+// A phone on a slow network takes the pictures for far longer than a request may take to arrive, but never stalls for
+// that long.
+TEST_F(WebConnections, AnAnswerTakenSlowlyArrivesWhole) {
+    constexpr std::string_view kAsk = "/Image/percent_ko.png";
+    const std::string picture = httplib::Client("127.0.0.1", server.WebPort()).Get(std::string(kAsk))->body;
+    constexpr int kAsks = 3;
+    std::string asks;
+    for (int ask = 0; ask < kAsks; ++ask) asks += fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", kAsk);
+    const FrameClient phone(server.WebPort());
+    phone.SendBytes(asks);
+
+    // A quarter of a megabyte a second.
+    std::array<char, 16384> bytes{};
+    std::size_t received = 0;
+    for (ssize_t count = 1; count > 0 && received < kAsks * picture.size(); received += std::max<ssize_t>(count, 0)) {
+        std::this_thread::sleep_for(60ms);
+        pollfd ready{.fd = phone.Descriptor(), .events = POLLIN};
+        count = poll(&ready, 1, 3000) == 1 ? recv(phone.Descriptor(), bytes.data(), bytes.size(), 0) : 0;
+    }
+    EXPECT_GE(received, kAsks * picture.size()) << "cut off";
+}
+
 TEST_F(WebConnections, APlayerKeepsItsOwnForRequestsInPiecesOrInARow) {
     const FrameClient player(server.WebPort());
     player.SendBytes(kVersionRequest.substr(0, 20));
@@ -124,18 +180,30 @@ TEST_F(WebConnections, APlayerKeepsItsOwnForRequestsInPiecesOrInARow) {
     EXPECT_TRUE(IsClosed(player, 0ms)) << "once it has idled for its time";
 }
 
-TEST_F(WebConnections, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnce) {
+TEST_F(WebConnections, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnceOrRefusedAtOnce) {
+    const auto ask = [](std::size_t length) {
+        return fmt::format(
+            "POST /version/100 HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+            length);
+    };
     const FrameClient client(server.WebPort());
-    client.SendBytes(
-        "POST /version/100 HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
-        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\n");
+    client.SendBytes(ask(3));
     EXPECT_EQ(ReadSome(client), "HTTP/1.1 100 Continue\r\n\r\n");
     client.SendBytes("p=x");
     EXPECT_THAT(ReadSome(client), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+
+    const FrameClient greedy(server.WebPort());
+    greedy.SendBytes(ask(100'000));
+    EXPECT_THAT(ReadSome(greedy), testing::StartsWith("HTTP/1.1 413 ")) << "without asking for what it refuses";
 }
 
 // Such a client reads only once it has sent all, and would otherwise find the connection reset instead.
 TEST_F(WebConnections, ARefusalReachesAClientThatSendsTooMuch) {
+    // Time enough to send it all on a busy machine.
+    server.serverSettings["webIdleSeconds"] = 20;
+    server.serverSettings["webRequestSeconds"] = 20;
+    server.Restart();
     // A failure to send should fail the test, not end it.
     const auto before = std::signal(SIGPIPE, SIG_IGN);
     httplib::Client client("127.0.0.1", server.WebPort());

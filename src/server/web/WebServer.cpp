@@ -3,7 +3,6 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -40,6 +39,7 @@ constexpr std::size_t kMaxBodyBytes = 8192;
 // The request line and the headers. The library refuses a line of more than 8 KB anyway.
 constexpr std::size_t kLongestHead = 16384;
 constexpr int kMostRequestsPerConnection = 100;
+constexpr int kMostUnsentInSystem = 64 * 1024;
 // Most likely out of descriptors, until some connection's time runs out.
 constexpr auto kAcceptRetry = 100ms;
 // So that a storm of connections does not keep the others waiting.
@@ -81,6 +81,8 @@ struct Connection {
     const int socket;
     // What has arrived and is not yet answered.
     std::string received;
+    // The rest of the last answer, which the client has not yet taken. Nothing more is read until it has.
+    std::string unsent;
     Clock::time_point deadline;
     int answered = 0;
     // Its last answer is sent, and what the client still sends is thrown away until it closes or its time is up.
@@ -132,7 +134,7 @@ Arrival Inspect(std::string_view received) {
 }
 
 // Takes out a request's "Expect: 100-continue", once its head has arrived: the go-ahead is given here, since the
-// workers see only whole requests. False when there is none.
+// workers see only whole requests, and only for a body that can be taken. False when there is none.
 bool TakeExpectation(std::string& received) {
     const std::size_t headEnd = received.find("\r\n\r\n");
     if (headEnd == std::string::npos) return false;
@@ -163,17 +165,18 @@ void NameOf(int socket, bool remote, std::string& ip, int& port) {
     port = std::atoi(service.data());
 }
 
-// A request that has arrived whole, read from memory, and its answer, which must be taken before the deadline.
+// A request that has arrived whole, read from memory, and its answer. What the client does not take at once is kept
+// for the receiving thread to send, so that a client that reads slowly or not at all holds no worker either.
 class RequestStream final : public httplib::Stream {
 public:
-    RequestStream(Connection& connection, Clock::time_point deadline) : connection_(connection), deadline_(deadline) {}
+    explicit RequestStream(Connection& connection) : connection_(connection) {}
     // What follows the request stays for the next.
     ~RequestStream() override { connection_.received.erase(0, read_); }
     RequestStream(const RequestStream&) = delete;
     RequestStream& operator=(const RequestStream&) = delete;
 
     bool is_readable() const override { return read_ < connection_.received.size(); }
-    bool is_writable() const override { return WaitUntilWritable(); }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* ptr, size_t size) override {
         const std::size_t count = std::min(size, connection_.received.size() - read_);
@@ -184,17 +187,20 @@ public:
 
     ssize_t write(const char* ptr, size_t size) override {
         std::size_t written = 0;
-        while (written < size) {
+        while (connection_.unsent.empty() && written < size) {
             const ssize_t sent = send(connection_.socket, ptr + written, size - written, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (sent > 0) {
                 written += static_cast<std::size_t>(sent);
             } else if (sent < 0 && errno == EINTR) {
                 continue;
-            } else if (sent == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !WaitUntilWritable()) {
+            } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                break;
+            } else {
                 return -1;
             }
         }
-        return static_cast<ssize_t>(written);
+        connection_.unsent.append(ptr + written, size - written);
+        return static_cast<ssize_t>(size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -206,19 +212,7 @@ public:
     socket_t socket() const override { return connection_.socket; }
 
 private:
-    bool WaitUntilWritable() const {
-        for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
-            if (left <= 0ms) return false;
-            pollfd ready{.fd = connection_.socket, .events = POLLOUT};
-            const int result = poll(&ready, 1, static_cast<int>(left.count()));
-            if (result > 0) return (ready.revents & POLLOUT) != 0;
-            if (result == 0 || errno != EINTR) return false;
-        }
-    }
-
     Connection& connection_;
-    const Clock::time_point deadline_;
     std::size_t read_ = 0;
 };
 
@@ -293,9 +287,12 @@ private:
         return listening;
     }
 
-    void Watch(int descriptor, std::uint32_t events = EPOLLIN) const {
+    static constexpr std::uint32_t kReading = EPOLLIN | EPOLLRDHUP;
+    static constexpr std::uint32_t kWriting = EPOLLOUT;
+
+    void Watch(int descriptor, std::uint32_t events = EPOLLIN, int operation = EPOLL_CTL_ADD) const {
         epoll_event event{.events = events, .data = {.fd = descriptor}};
-        epoll_ctl(epoll_, EPOLL_CTL_ADD, descriptor, &event);
+        epoll_ctl(epoll_, operation, descriptor, &event);
     }
 
     void Wake() const {
@@ -317,7 +314,7 @@ private:
                 } else if (descriptor == wake_) {
                     TakeBack(now);
                 } else {
-                    Receive(descriptor, now);
+                    Ready(descriptor, now);
                 }
             }
             if (now >= nextDeadline_) Sweep(now);
@@ -342,16 +339,26 @@ private:
             }
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            // Little of an answer waits unsent in the system, so that the rest waits here, where each step that the
+            // client takes can be seen.
+            setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kMostUnsentInSystem, sizeof kMostUnsentInSystem);
             auto& connection = waiting_[socket] = std::make_unique<Connection>(socket);
             Expect(*connection, now + deadlines_.idle);
-            Watch(socket, EPOLLIN | EPOLLRDHUP);
+            Watch(socket, kReading);
         }
     }
 
-    void Receive(int socket, Clock::time_point now) {
+    using Entry = std::map<int, std::unique_ptr<Connection>>::iterator;
+
+    void Ready(int socket, Clock::time_point now) {
         const auto entry = waiting_.find(socket);
         if (entry == waiting_.end()) return;
+        entry->second->unsent.empty() ? Receive(entry, now) : Flush(entry, now);
+    }
+
+    void Receive(Entry entry, Clock::time_point now) {
         Connection& connection = *entry->second;
+        const int socket = connection.socket;
         std::array<char, 16384> buffer{};
         const ssize_t count = recv(socket, buffer.data(), buffer.size(), 0);
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
@@ -365,7 +372,7 @@ private:
         Dispatch(entry);
     }
 
-    void Dispatch(std::map<int, std::unique_ptr<Connection>>::iterator entry) {
+    void Dispatch(Entry entry) {
         Connection& connection = *entry->second;
         const Arrival arrival = Inspect(connection.received);
         if (arrival == Arrival::Partial) {
@@ -379,6 +386,8 @@ private:
             End(connection);
             return Expect(connection, Clock::now() + deadlines_.request);
         }
+        // A body that the answer refuses is not asked for.
+        if (arrival == Arrival::WholeAndLast) TakeExpectation(connection.received);
         epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
         // The pool takes only what can be copied.
         Connection* handed = entry->second.release();
@@ -394,7 +403,7 @@ private:
         bool closed = false;
         bool answered = false;
         {
-            RequestStream stream(*connection, Clock::now() + deadlines_.request);
+            RequestStream stream(*connection);
             answered = router_.Answer(stream, last, closed);
         }
         if (!answered || stopping_) return;
@@ -406,10 +415,11 @@ private:
         Wake();
     }
 
+    // After what is left of its answer.
     static void End(Connection& connection) {
         connection.isEnding = true;
         connection.received.clear();
-        shutdown(connection.socket, SHUT_WR);
+        if (connection.unsent.empty()) shutdown(connection.socket, SHUT_WR);
     }
 
     void TakeBack(Clock::time_point now) {
@@ -422,12 +432,45 @@ private:
         }
         for (auto& connection : returned) {
             const int socket = connection->socket;
-            Expect(*connection, now + (connection->received.empty() ? deadlines_.idle : deadlines_.request));
             const auto entry = waiting_.emplace(socket, std::move(connection)).first;
-            Watch(socket, EPOLLIN | EPOLLRDHUP);
-            // The client may have sent its next request with the last.
-            if (!entry->second->received.empty()) Dispatch(entry);
+            if (entry->second->unsent.empty()) {
+                Watch(socket, kReading);
+                Resume(entry, now);
+            } else {
+                // The client must take each part of the rest in the time that it has to send a request.
+                Watch(socket, kWriting);
+                Expect(*entry->second, now + deadlines_.request);
+            }
         }
+    }
+
+    // Sends what the client is ready to take of the rest of its answer.
+    void Flush(Entry entry, Clock::time_point now) {
+        Connection& connection = *entry->second;
+        while (!connection.unsent.empty()) {
+            const ssize_t sent = send(connection.socket, connection.unsent.data(), connection.unsent.size(),
+                                      MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent > 0) {
+                connection.unsent.erase(0, static_cast<std::size_t>(sent));
+                // A slow network may take long for all of it, but not for each step.
+                Expect(connection, now + deadlines_.request);
+            } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                return;
+            } else if (sent == 0 || errno != EINTR) {
+                waiting_.erase(entry);
+                return;
+            }
+        }
+        if (connection.isEnding) shutdown(connection.socket, SHUT_WR);
+        Watch(connection.socket, kReading, EPOLL_CTL_MOD);
+        Resume(entry, now);
+    }
+
+    // Waits for the next request, which may have come with the last.
+    void Resume(Entry entry, Clock::time_point now) {
+        Connection& connection = *entry->second;
+        Expect(connection, now + (connection.received.empty() ? deadlines_.idle : deadlines_.request));
+        if (!connection.received.empty()) Dispatch(entry);
     }
 
     void Sweep(Clock::time_point now) {

@@ -1,7 +1,8 @@
 // Serves the API, the table archive and the pictures over HTTP, on threads of its own.
 //
-// One thread receives every request whole before a worker sees it, so a client that sends slowly or not at all holds
-// no worker, however many such clients there are: they only wait until their time is up.
+// One thread receives every request whole before a worker sees it, and sends what a client does not take of its answer
+// at once, so a client that sends or reads slowly or not at all holds no worker, however many such clients there are:
+// they only wait until their time is up.
 #pragma once
 
 #include <chrono>
@@ -17,7 +18,8 @@ struct WebDeadlines {
 
     // A connection that has sent nothing, or nothing since its last answer, is closed after this long.
     std::chrono::milliseconds idle{std::chrono::seconds(5)};
-    // A request must have arrived whole this long after its first byte, and its answer must be taken as quickly.
+    // A request must have arrived whole this long after its first byte, and a client may take nothing of its answer for
+    // as long.
     std::chrono::milliseconds request{std::chrono::seconds(5)};
 };
 
