@@ -116,12 +116,14 @@ private:
     int reportedPercent_ = 0;
 
     std::chrono::milliseconds stallTimeout_;
+    std::uint64_t maxBytes_;
+    std::uint64_t bodyBytes_ = 0;
     SteadyClock::time_point lastTraffic_ = SteadyClock::now();
     curl_off_t traffic_ = 0;
 };
 
 Transfer::Transfer(const HttpRequest& request, Http::Completion onDone)
-    : onDone_(std::move(onDone)), stallTimeout_(request.stallTimeout) {
+    : onDone_(std::move(onDone)), stallTimeout_(request.stallTimeout), maxBytes_(request.maxBytes) {
     if (stallTimeout_.count() == 0) stallTimeout_ = std::chrono::seconds(Settings::GetInt("network.stallSeconds"));
     if (Http::holdsClock) awaiting_.emplace();
 
@@ -137,7 +139,7 @@ Transfer::Transfer(const HttpRequest& request, Http::Completion onDone)
     Set(CURLOPT_XFERINFODATA, this);
     if (IsLoopback(request.url)) {
         Set(CURLOPT_PROXY, "");
-        // A new connection costs nothing here, while an idle one would tie up a thread of the local server.
+        // A new connection costs next to nothing on the loopback.
         Set(CURLOPT_FORBID_REUSE, 1L);
     }
     if (!request.form.empty()) Set(CURLOPT_COPYPOSTFIELDS, EncodeForm(request.form).c_str());
@@ -167,6 +169,9 @@ void Transfer::SaveTo(const std::filesystem::path& file, Http::Progress onProgre
 
 std::size_t Transfer::OnData(char* data, std::size_t, std::size_t size, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
+    transfer.bodyBytes_ += size;
+    // Returning less than was given ends the transfer with an error, which Ended reports.
+    if (transfer.maxBytes_ > 0 && transfer.bodyBytes_ > transfer.maxBytes_) return 0;
     if (!transfer.file_.empty()) return transfer.draft_.write(data, static_cast<std::streamsize>(size)) ? size : 0;
     transfer.response_.body.append(data, size);
     return size;
@@ -190,6 +195,7 @@ void Transfer::Ended(CURLcode code) {
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
     over_ = true;
+    if (maxBytes_ > 0 && bodyBytes_ > maxBytes_) Fail(fmt::format("The answer passes {} bytes", maxBytes_));
     if (code != CURLE_OK) Fail(errorText_[0] ? errorText_.data() : curl_easy_strerror(code));
     if (status >= kFirstErrorStatus) Fail(fmt::format("HTTP {}", status));
     if (response_.Ok()) percent_ = 100;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,6 +23,8 @@ struct HttpRequest {
     Fields form;  // POSTed URL-encoded; a request without fields is a GET
     // The transfer fails when nothing moves for this long. Zero stands for the setting "network.stallSeconds".
     std::chrono::milliseconds stallTimeout{0};
+    // The transfer fails once its body passes this many bytes. Zero sets no limit.
+    std::uint64_t maxBytes = 0;
 };
 
 struct HttpResponse {

@@ -177,6 +177,16 @@ TEST_F(Archive, AFailedOrStalledDownloadLeavesNothingToLoad) {
     EXPECT_TRUE(GlobalCsv::data.empty());
 }
 
+TEST_F(Archive, OneLargerThanTheTablesMayBeIsNotWrittenAtAll) {
+    const std::string archive = Packed();
+    Settings::Set("tables.unpackLimitBytes", static_cast<int>(archive.size()) - 1);
+    server.Serve("/dev/csv_57.zip", {.body = archive});
+    EXPECT_THAT(Start(), ElementsAre("CsvFiles.zip File Not Found Error"));
+    EXPECT_EQ(NetDownloadCsv::state, State::Fail);
+    EXPECT_EQ(SavedVersion(), CsvManager::kArchiveMissing);
+    EXPECT_TRUE(std::filesystem::is_empty(NetDownloadCsv::Path())) << "neither the archive nor a part of it";
+}
+
 TEST_F(Archive, APackedFolderUnpacksUnderItsOwnName) {
     Files::Write(data / "pack/sub/x.csv", "text");
     create_directories(data / "pack/empty");

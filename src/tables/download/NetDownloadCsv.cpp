@@ -6,6 +6,7 @@
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 
 namespace vorak {
 namespace {
@@ -27,8 +28,10 @@ void NetDownloadCsv::RequestCDN(int version, Del_Int onProgress) {
     std::error_code ignored;
     std::filesystem::remove_all(Path(), ignored);
     std::filesystem::create_directories(Path(), ignored);
-    download =
-        Http::Download({.url = fmt::format("{}/csv_{}.zip", api, version)}, ArchivePath(), Completed, ProgressChanged);
+    // An archive larger than its tables may unpack to is damaged, and is not written to the disk at all.
+    const HttpRequest request{.url = fmt::format("{}/csv_{}.zip", api, version),
+                              .maxBytes = static_cast<std::uint64_t>(Settings::GetInt("tables.unpackLimitBytes"))};
+    download = Http::Download(request, ArchivePath(), Completed, ProgressChanged);
 }
 
 std::filesystem::path NetDownloadCsv::Path() {
