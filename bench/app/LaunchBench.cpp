@@ -102,13 +102,17 @@ public:
             _exit(127);
         }
         close(ready[1]);
+        // It writes its number, then a newline, and gives up if the pipe is closed in between.
         pollfd answer{.fd = ready[0], .events = POLLIN};
-        char number[16] = {};
-        const bool up = poll(&answer, 1, 10'000) == 1 && read(ready[0], number, sizeof number - 1) > 0;
+        std::string number;
+        char letter = 0;
+        while (poll(&answer, 1, 10'000) == 1 && read(ready[0], &letter, 1) == 1 && letter != '\n') number += letter;
         close(ready[0]);
         try {
-            if (!up) throw std::runtime_error("Xvfb did not start; tools/install-deps bench installs it");
-            display_ = fmt::format(":{}", std::atoi(number));
+            if (letter != '\n' || number.empty()) {
+                throw std::runtime_error("Xvfb did not start; tools/install-deps bench installs it");
+            }
+            display_ = ":" + number;
             MapFrame();
         } catch (...) {
             End();
