@@ -65,6 +65,17 @@ Figures FirstFrame() {
     return {{"MiB", Mebibytes("VmRSS:")}};
 }
 
+// Asks a program to quit, and ends it when it has not within a few seconds.
+void Stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (const auto since = Clock::now(); Clock::now() - since < std::chrono::seconds(5);) {
+        if (waitpid(pid, nullptr, WNOHANG) != 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
 // An X server of its own whose screen is a file, the way a player's program reaches a screen: through the X protocol,
 // with its pictures copied to the screen on presenting.
 class VirtualScreen {
@@ -73,6 +84,11 @@ public:
         int ready[2];
         if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
         pid_ = fork();
+        if (pid_ < 0) {
+            close(ready[0]);
+            close(ready[1]);
+            throw std::runtime_error("cannot start Xvfb");
+        }
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             fcntl(ready[1], F_SETFD, 0);
@@ -86,20 +102,25 @@ public:
             _exit(127);
         }
         close(ready[1]);
+        // It writes its number, then a newline, and gives up if the pipe is closed in between.
         pollfd answer{.fd = ready[0], .events = POLLIN};
-        char number[16] = {};
-        const bool up = poll(&answer, 1, 10'000) == 1 && read(ready[0], number, sizeof number - 1) > 0;
+        std::string number;
+        char letter = 0;
+        while (poll(&answer, 1, 10'000) == 1 && read(ready[0], &letter, 1) == 1 && letter != '\n') number += letter;
         close(ready[0]);
-        if (!up) throw std::runtime_error("Xvfb did not start; tools/install-deps bench installs it");
-        display_ = fmt::format(":{}", std::atoi(number));
-        MapFrame();
+        try {
+            if (letter != '\n' || number.empty()) {
+                throw std::runtime_error("Xvfb did not start; tools/install-deps bench installs it");
+            }
+            display_ = ":" + number;
+            MapFrame();
+        } catch (...) {
+            End();
+            throw;
+        }
     }
 
-    ~VirtualScreen() {
-        if (frame_) munmap(frame_, size_);
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
+    ~VirtualScreen() { End(); }
 
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -112,6 +133,11 @@ public:
     }
 
 private:
+    void End() {
+        if (frame_ && frame_ != MAP_FAILED) munmap(frame_, size_);
+        if (pid_ > 0) Stop(pid_);
+    }
+
     // The file is an XWD image: a header of big-endian words, a colour map, then the rows of pixels.
     void MapFrame() {
         const int file = open((folder_ / "Xvfb_screen0").c_str(), O_RDONLY);
@@ -181,6 +207,7 @@ Launch FirstPixels(const VirtualScreen& screen, std::vector<std::string> command
         std::this_thread::sleep_for(kPollEvery);
     }
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (std::string& argument : command) argv.push_back(argument.data());
     argv.push_back(nullptr);
     std::vector<std::string> variables{"DISPLAY=" + screen.Display()};
@@ -188,6 +215,7 @@ Launch FirstPixels(const VirtualScreen& screen, std::vector<std::string> command
         if (!std::string_view(*variable).starts_with("DISPLAY=")) variables.emplace_back(*variable);
     }
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
@@ -212,8 +240,7 @@ Launch FirstPixels(const VirtualScreen& screen, std::vector<std::string> command
         if (waitpid(pid, nullptr, WNOHANG) == pid) break;
         std::this_thread::sleep_for(kPollEvery);
     }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    Stop(pid);
     if (!shown) throw std::runtime_error(fmt::format("{} showed nothing", command.front()));
     const double milliseconds = std::chrono::duration<double, std::milli>(*shown).count();
     return {milliseconds, processor, milliseconds - queued};

@@ -8,7 +8,7 @@
 
 namespace vorak {
 
-// Throws when the library or the function is missing.
+// Ends the program, naming what is missing, when the library or the function is.
 void* FindOnDemand(const char* library, const char* function);
 
 // The real function behind the stand-in `stub`.

@@ -21,10 +21,12 @@ using namespace std::chrono_literals;
 
 constexpr int kRate = 48000;
 
-// A sound device that writes what it mixes into a file, at the pace of a speaker. Left and right, 16 bits.
+// A sound device that writes what it mixes into a file, at the pace of a speaker. Left and right, 16 bits. The game
+// allows it once its first frame is shown; `allowed` false leaves that to the test.
 class RecordingDevice {
 public:
-    RecordingDevice() : folder_(fs::temp_directory_path() / fmt::format("vorak-sound-{}", getpid())) {
+    explicit RecordingDevice(bool allowed = true)
+        : folder_(fs::temp_directory_path() / fmt::format("vorak-sound-{}", getpid())) {
         fs::create_directories(folder_);
         std::ofstream(folder_ / "openal.conf") << fmt::format(
             "[general]\ndrivers = wave\nfrequency = {}\nchannels = stereo\nsample-type = int16\n"
@@ -32,7 +34,7 @@ public:
             kRate, (folder_ / "mix.wav").string());
         setenv("ALSOFT_CONF", (folder_ / "openal.conf").c_str(), 1);
         setenv("ALSOFT_DRIVERS", "wave", 1);
-        Voice::AllowDevice();
+        if (allowed) Voice::AllowDevice();
     }
     ~RecordingDevice() { fs::remove_all(folder_); }
 
@@ -140,6 +142,27 @@ TEST(Voice, FallsSilentAndSoundsAgainWithoutAClick) {
         }
     }
     EXPECT_EQ(edges, 3) << "the pause, the resumption and the stop";
+}
+
+// The effects are decoded between the first two frames. One that cannot be read goes to the fatal error path as the
+// game's other faults do, instead of ending the program at its first frame.
+TEST(Voice, ReportsAnEffectThatCannotBeRead) {
+    const RecordingDevice device(false);
+    const fs::path file = fs::temp_directory_path() / fmt::format("vorak-damaged-{}.ogg", getpid());
+    std::ofstream(file) << "not a sound";
+    const AudioClip damaged{.name = "snd_damaged", .file = file};
+    std::vector<LogEntry> logged;
+    const Connection log = Log::written.Connect([&](const LogEntry& entry) { logged.push_back(entry); });
+
+    Voice::Preload(damaged);
+    EXPECT_NO_THROW(Voice::AllowDevice());
+    fs::remove(file);
+    const AudioClip* music = AudioClip::Load("5_Sound/BGM/snd_lobby");
+    ASSERT_NE(music, nullptr);
+    if (!Voice::Stream(*music, 0, false)) GTEST_SKIP() << "this sound library cannot write what it mixes into a file";
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].type, LogType::Exception);
+    EXPECT_THAT(logged[0].message, testing::HasSubstr(file.string()));
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ TEST(OnDemand, PassesTheCallOnToTheRealFunction) {
     EXPECT_DOUBLE_EQ(Cosine(std::numbers::pi), -1);
 }
 
-// A library that is not installed, or older than the program, stops the program with its name, not with a crash.
-TEST(OnDemand, NamesWhatIsMissing) {
+// A library that is not installed, or older than the program, stops the program with its name, not with a crash,
+// nor with a game that goes on without its texts.
+TEST(OnDemand, EndsTheProgramNamingWhatIsMissing) {
     struct Case {
         const char* library;
         const char* function;
@@ -24,12 +25,7 @@ TEST(OnDemand, NamesWhatIsMissing) {
     };
     for (const auto& [library, function, named] : {Case{"libvorak-nowhere.so.1", "cos", "libvorak-nowhere.so.1"},
                                                    Case{"libm.so.6", "vorak_nowhere", "vorak_nowhere"}}) {
-        try {
-            FindOnDemand(library, function);
-            ADD_FAILURE() << function << " was found in " << library;
-        } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(named));
-        }
+        EXPECT_EXIT(FindOnDemand(library, function), testing::ExitedWithCode(127), testing::HasSubstr(named));
     }
 }
 

@@ -115,9 +115,12 @@ void Voice::AllowDevice() {
 void Voice::Preload(const AudioClip& clip) {
     if (!deviceAllowed) {
         preloading.push_back(&clip);
-    } else if (SoundDevice* device = SoundDevice::Get(); device && clip.Length() <= kLongestEffect) {
-        device->BufferOf(clip);
+        return;
     }
+    // A clip that cannot be read is a fault like any other, also when it is decoded between two frames.
+    Log::Guard("preloading a sound", [&clip] {
+        if (SoundDevice* device = SoundDevice::Get(); device && clip.Length() <= kLongestEffect) device->BufferOf(clip);
+    });
 }
 
 std::unique_ptr<Voice> Voice::Make() {

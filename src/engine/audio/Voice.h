@@ -15,7 +15,8 @@ public:
     // Until this is called the process is silent. The device is opened when it is first needed, which is at once when
     // clips wait to be preloaded.
     static void AllowDevice();
-    // Decodes an effect ahead of its first Whole, or once the device is allowed. Music is streamed.
+    // Decodes an effect ahead of its first Whole, or once the device is allowed. Music is streamed. A clip that cannot
+    // be read goes to the log as an exception.
     static void Preload(const AudioClip& clip);
 
     // Both wait for SetPaused(false), and are null when nothing can sound.
