@@ -107,14 +107,17 @@ TEST_F(Transactions, ABatchThatCannotCommitLeavesEveryRequestUndone) {
     Json loggedIn;
     bool failed = false;
     {
-        // Holds the runner until the others wait behind it, so that they run as one batch.
-        std::latch queued(4);
-        std::jthread holder([&] {
+        // Holds the runner, in a batch of its own, until the others wait behind it, so that they run as one batch.
+        std::latch holding(1);
+        std::latch queued(3);
+        const std::jthread holder([&] {
             world.Transact([&](Store&) {
-                queued.arrive_and_wait();
+                holding.count_down();
+                queued.wait();
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             });
         });
+        holding.wait();
         const std::jthread spender([&] {
             queued.count_down();
             spent = player.Send(spend);
