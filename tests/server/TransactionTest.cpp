@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <latch>
 
 #include "ServerTest.h"
@@ -83,6 +85,67 @@ TEST_F(Transactions, ARequestRepeatedWhileTheFirstWaitsIsAnsweredAlike) {
         }
     }
     for (const auto& answer : answers) EXPECT_EQ(answer, answers.front());
+    player.Call("play/user/sync");
+    EXPECT_EQ(Have("ruby"), 70);
+}
+
+TEST_F(Transactions, ABatchThatCannotCommitLeavesEveryRequestUndone) {
+    Become({.rubies = 100});
+    ApiClient other = Connect();
+    seed.Add({.channelId = "other"});
+    other.LogIn("other");
+    {
+        // The last write before the commit fails, as a full disk would make it.
+        SQLite::Database database((folder / "server.db").string(), SQLite::OPEN_READWRITE);
+        database.exec(
+            "CREATE TRIGGER refuse AFTER INSERT ON answers WHEN NEW.transaction_id = 'cannot-commit' "
+            "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    }
+    const ApiRequest spend = player.Prepare("play/user/consumeToken", {{"gold", 0}, {"ruby", 30}});
+    const ApiRequest login = other.Prepare("auth/login", {{"channel_type", 0}, {"channel_id", "other"}});
+    Json spent;
+    Json loggedIn;
+    bool failed = false;
+    {
+        // Holds the runner, in a batch of its own, until the others wait behind it, so that they run as one batch.
+        std::latch holding(1);
+        std::latch queued(3);
+        const std::jthread holder([&] {
+            world.Transact([&](Store&) {
+                holding.count_down();
+                queued.wait();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            });
+        });
+        holding.wait();
+        const std::jthread spender([&] {
+            queued.count_down();
+            spent = player.Send(spend);
+        });
+        const std::jthread returner([&] {
+            queued.count_down();
+            loggedIn = other.Send(login);
+        });
+        const std::jthread breaker([&] {
+            queued.count_down();
+            try {
+                world.Transact([&](Store& store) { store.KeepAnswer(srl, "cannot-commit", Json::object()); });
+            } catch (const std::exception&) {
+                failed = true;
+            }
+        });
+    }
+    EXPECT_TRUE(failed);
+    for (const Json& answer : {spent, loggedIn}) {
+        EXPECT_EQ(answer["err"]["type"], static_cast<int>(ErrorCode::ServerFault)) << answer;
+    }
+    // Neither the saved accounts, nor the kept answers, nor the sessions remember the batch.
+    int cached = 0;
+    world.Transact([&](Store&) { cached = world.Open(srl)->account.goods.at(Goods::Ruby); });
+    EXPECT_EQ(cached, 100);
+    EXPECT_EQ(seed.Read(srl).goods.at(Goods::Ruby), 100);
+    EXPECT_EQ(other.Error("play/user/sync"), ErrorCode{});
+    EXPECT_EQ(player.Send(spend)["err"], nullptr);
     player.Call("play/user/sync");
     EXPECT_EQ(Have("ruby"), 70);
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <stop_token>
 #include <thread>
 
@@ -84,6 +85,16 @@ struct Unbuffered {
 
 std::string TextOf(const Json& answer) {
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Reason(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "the transaction failed";
+    }
 }
 
 Score ReadScore(const SQLite::Column& document) {
@@ -288,7 +299,9 @@ std::vector<std::exception_ptr> Store::TransactEach(std::span<const std::functio
         unwritten_.clear();
         undo_.clear();
         answers_.clear();
-        std::ranges::fill(failures, std::current_exception());
+        // Their threads handle them at the same time, so each gets a failure of its own.
+        const std::string reason = Reason(std::current_exception());
+        for (auto& failure : failures) failure = std::make_exception_ptr(std::runtime_error(reason));
     }
     return failures;
 }
