@@ -108,7 +108,7 @@ TEST_F(WebConnections, SlowOnesNeitherHoldUpAPlayerNorStayOpen) {
 // Each asks for a picture many times in a row and takes none of the answers, which are far more than the network
 // holds, until the last of them reads everything at its leisure.
 TEST_F(WebConnections, ClientsThatTakeNoAnswerHoldUpNoPlayer) {
-    server.serverSettings["webRequestSeconds"] = 30;
+    server.serverSettings["webIdleSeconds"] = 30;
     server.Restart();
     // More than the server has workers, each with far more than the network between them holds.
     constexpr int kUnread = 70;

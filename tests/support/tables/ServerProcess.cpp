@@ -73,7 +73,10 @@ void ServerProcess::Start() {
     const auto settings = folder_ / "server.json";
     Json values = serverSettings;
     values["clockOffsetSeconds"] = clockOffset_;
-    Files::Write(settings, Json{{"server", values}}.dump());
+    // The addresses too, since the server gives out the download address.
+    Json file = SettingsOverride();
+    file["server"] = values;
+    Files::Write(settings, file.dump());
 
     int output[2];
     Expect(pipe2(output, O_CLOEXEC) == 0, "pipe");
