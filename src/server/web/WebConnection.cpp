@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "server/web/TcpProgress.h"
+#include "server/web/WebFraming.h"
 
 namespace vorak::server {
 namespace {
@@ -18,28 +19,10 @@ namespace http = boost::beast::http;
 using boost::beast::error_code;
 using namespace std::chrono_literals;
 
-// The request line and the headers.
-constexpr std::uint32_t kLongestHead = 16384;
-constexpr std::uint64_t kMostBodyBytes = 8192;
 // A whole request, and the start of one that follows it at once.
-constexpr std::size_t kMostBuffered = 2 * (kLongestHead + kMostBodyBytes);
+constexpr std::size_t kMostBuffered = 2 * (kLongestWebHead + kMostWebBodyBytes);
 constexpr std::size_t kDiscardStep = 4096;
 constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
-constexpr int kHttp10 = 10;
-constexpr int kHttp11 = 11;
-
-// Why a request whose head has arrived is refused, if it is.
-std::optional<http::status> WhyRefused(const http::request_parser<http::string_body>& parser) {
-    const auto& request = parser.get();
-    if (request.version() != kHttp10 && request.version() != kHttp11) return http::status::http_version_not_supported;
-    const bool isPost = request.method() == http::verb::post;
-    if (!isPost && request.method() != http::verb::get) return http::status::method_not_allowed;
-    // The game sends only bodies of announced length.
-    if (request.count(http::field::transfer_encoding) > 0) return http::status::length_required;
-    if (request.count(http::field::content_encoding) > 0) return http::status::unsupported_media_type;
-    if (isPost && !parser.content_length()) return http::status::length_required;
-    return std::nullopt;
-}
 
 bool AsksToGoOn(const http::request<http::string_body>& request) {
     return boost::beast::iequals(request[http::field::expect], "100-continue");
@@ -109,9 +92,7 @@ void WebConnection::Receive() {
     phase_ = Phase::Receiving;
     since_ = Clock::now();
     Check();
-    parser_.emplace();
-    parser_->header_limit(kLongestHead);
-    parser_->body_limit(kMostBodyBytes);
+    LimitWebRequest(parser_.emplace());
     http::async_read_header(socket_, buffer_, *parser_,
                             [self = shared_from_this()](error_code error, std::size_t) { self->OnHeader(error); });
 }

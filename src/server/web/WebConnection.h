@@ -24,6 +24,7 @@
 #include <set>
 
 #include "server/web/WebAdmission.h"
+#include "server/web/WebFraming.h"
 #include "server/web/WebRoutes.h"
 #include "server/web/WebServer.h"
 
@@ -62,7 +63,6 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    using Request = boost::beast::http::request_parser<boost::beast::http::string_body>;
     using Response = boost::beast::http::response<boost::beast::http::span_body<const char>>;
 
     enum class Phase {
@@ -102,7 +102,7 @@ private:
     WebHall& hall_;
     boost::asio::steady_timer timer_;
     boost::beast::flat_buffer buffer_;
-    std::optional<Request> parser_;
+    std::optional<WebRequestParser> parser_;
     std::optional<Response> response_;
     std::shared_ptr<const std::string> body_;
     std::optional<boost::asio::executor_work_guard<boost::asio::any_io_executor>> answering_;
