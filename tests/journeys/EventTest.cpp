@@ -15,6 +15,13 @@ void EnterWithRubyEvents(Game& game, int spent, int bought) {
     game.WaitFor("PopupEvent/RubyConsume");
 }
 
+// The claim glow stands behind the box of that tier, the one to claim now.
+void ExpectGlowBehind(Game& game, const std::string& tier) {
+    Node* glow = game.Shown(tier + "/Reward/sp_RewardBG/go_CurrentGetEffect");
+    ASSERT_TRUE(glow) << tier;
+    EXPECT_EQ(glow->SiblingIndex(), 0);
+}
+
 void ExpectRefusal(Game& game, const std::string& reward, const std::string& noticeKey) {
     Take(game, reward);
     game.Step();
@@ -26,6 +33,7 @@ TEST(Events, RubyTiersAreClaimedInOrderAndOnlyWhenReached) {
     Game game;
     EnterWithRubyEvents(game, 320, 9000);
     EXPECT_EQ(game.TextOf("RubyConsumeTab/Badge"), "2");
+    ExpectGlowBehind(game, "RubyConsume/Tier1");
     ExpectRefusal(game, "RubyConsume/Tier3/Reward", "EVENT_ERROR_RUBY_CONSUME");
     ExpectRefusal(game, "RubyConsume/Tier2/Reward", "ERROR_REMAIN_REWARD");
     Take(game, "RubyConsume/Tier1/Reward");
@@ -34,13 +42,16 @@ TEST(Events, RubyTiersAreClaimedInOrderAndOnlyWhenReached) {
     game.Tap("RubyConsume/Tier1/Reward");
     EXPECT_FALSE(game.Shown("PopupProductInfo"));
     EXPECT_TRUE(game.Shown("RubyConsume/Tier2/tr_CurrentRuby"));
+    ExpectGlowBehind(game, "RubyConsume/Tier2");
     game.Screenshot("event-spending");
 
     game.Tap("RubyChargeTab");
     LookAt(game, "RubyCharge/Tier5/tr_CurrentRuby", "event-charging");
+    ExpectGlowBehind(game, "RubyCharge/Tier1");
     Take(game, "RubyCharge/Tier1/Reward");
     AwaitReward(game, "PopupEvent");
     EXPECT_EQ(EventManager::rubyChargeData.step, 2);
+    ExpectGlowBehind(game, "RubyCharge/Tier2");
 
     game.Tap("RubyCharge/GoShop");
     game.Run(1);
@@ -50,6 +61,7 @@ TEST(Events, RubyTiersAreClaimedInOrderAndOnlyWhenReached) {
 TEST(Events, AnEndedEventClosesAndOpensAfresh) {
     Game game;
     EnterWithRubyEvents(game, 320, 0);
+    ExpectGlowBehind(game, "RubyConsume/Tier1");
     const int end = EventManager::rubyConsumeData.endTime;
     game.Server().AdvanceClock(end - game.Server().Now());
     SubUtil::m_iDiffServerTime += end - SubUtil::GetServerTime();
@@ -57,6 +69,7 @@ TEST(Events, AnEndedEventClosesAndOpensAfresh) {
     game.Tap("MainUI/Event");
     game.WaitFor("RubyConsume/Tier0/tr_CurrentRuby");
     EXPECT_FALSE(game.Shown("RubyConsumeTab/Badge"));
+    EXPECT_FALSE(game.Shown("RubyConsume/go_CurrentGetEffect"));
 }
 
 TEST(Events, OnlyTodaysAttendanceIsClaimed) {

@@ -177,6 +177,20 @@ TEST(Pass, AMissionEarnsPointsAndADailyChestOpensOnce) {
     EXPECT_TRUE(game.Shown(fmt::format("Tier{}/go_LastLine", int{season.step})));
 }
 
+TEST(Pass, DailyChestsWithoutTheirConditionsShowNoMissionCount) {
+    Game game;
+    game.EnterLobbyAs({});
+    GlobalCsv::data.erase("DAILY_REWARD_CONDITION");
+    game.Tap("MainUI/Mission");
+    LookAt(game, "PopupSeasonPass", "pass-missions-unconditioned");
+    for (int chest = 1; chest <= 3; ++chest) {
+        const std::string cell = fmt::format("DailyReward{}", chest);
+        EXPECT_TRUE(game.Shown(cell + "/go_Block")) << cell;
+        EXPECT_FALSE(game.Shown(cell + "/tx_Need")) << cell;
+    }
+    EXPECT_THAT(Game::OpenPopups(), testing::ElementsAre("PopupSeasonPass"));
+}
+
 TEST(Pass, TheSeasonsEndClosesThePassAndTheNextVisitShowsTheNewOne) {
     Game game;
     game.EnterLobbyAs({}, WithPass({.step = 2}));

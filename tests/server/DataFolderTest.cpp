@@ -1,4 +1,5 @@
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
 #include <openssl/evp.h>
 
 #include "ServerTest.h"
@@ -10,7 +11,20 @@
 namespace vorak::server {
 namespace {
 
-// What someone who can read the data folder and knows the settings could try as a session.
+// A login and the name that its player chose, empty when none.
+struct Login {
+    int channelType;
+    std::string channelId;
+    std::string name;
+};
+
+// Guests, signed-in players, and those who never chose a name.
+const std::vector<Login> kLogins = {{0, "reader-of-the-data-folder", ""},
+                                    {0, "5f0c2a7e-91d4-4b8e-a6f3-0d2e7c9b1a44", "Wren"},
+                                    {1, "104958371029384756102", "Sparrow"},
+                                    {2, "001234.5f6a7b8c9d0e1f2a3b4c5d6e7f8a9b0c.1234", ""}};
+
+// What someone who can read the data folder and knows the settings could try as a session or a login.
 class DataFolder : public ServerTest {
 protected:
     static constexpr std::size_t kShortest = 16;
@@ -22,6 +36,7 @@ protected:
 
     // Every long run of token characters, and what those that are sealed open to with the settings' key.
     void Harvest(std::string_view text, bool opened = false) {
+        texts.emplace_back(text);
         for (std::size_t start = 0; start < text.size();) {
             std::size_t end = start;
             while (end < text.size() && IsTokenCharacter(text[end])) ++end;
@@ -74,15 +89,15 @@ protected:
         return plain;
     }
 
-    void HarvestFiles() {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+    void HarvestFiles(const std::filesystem::path& data) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
             if (entry.is_regular_file()) Harvest(Files::Read(entry.path()).value_or(""));
         }
     }
 
     // Reads whole values, which the file splits across its pages.
-    void HarvestTables() {
-        SQLite::Database database((folder / "server.db").string(), SQLite::OPEN_READONLY);
+    void HarvestTables(const std::filesystem::path& data) {
+        SQLite::Database database((data / "server.db").string(), SQLite::OPEN_READONLY);
         SQLite::Statement tables(database, "SELECT name FROM sqlite_master WHERE type = 'table'");
         while (tables.executeStep()) {
             SQLite::Statement rows(database, fmt::format("SELECT * FROM \"{}\"", tables.getColumn(0).getString()));
@@ -95,17 +110,71 @@ protected:
         }
     }
 
+    void HarvestFolder(const std::filesystem::path& data) {
+        HarvestFiles(data);
+        HarvestTables(data);
+    }
+
+    // The login as it stands, in hexadecimal and in Base64 at each of its three alignments, less the digits that
+    // it shares with its neighbours.
+    static std::vector<std::string> Forms(const std::string& channelId) {
+        std::string hex = Crypto::ToHex(AsBytes(channelId));
+        std::vector<std::string> forms{channelId, hex};
+        std::ranges::transform(hex, hex.begin(), [](char digit) { return std::toupper(digit); });
+        forms.push_back(hex);
+        for (std::size_t shift = 0; shift < 3; ++shift) {
+            const std::string digits = Crypto::ToBase64(AsBytes(std::string(shift, '\0') + channelId));
+            forms.push_back(digits.substr(4, digits.size() - 8));
+        }
+        return forms;
+    }
+
+    void ExpectNoLoginHarvested() {
+        for (const Login& login : kLogins) {
+            for (const std::string& form : Forms(login.channelId)) {
+                EXPECT_FALSE(std::ranges::any_of(
+                    texts, [&](const std::string& text) { return text.find(form) != std::string::npos; }))
+                    << login.channelId << " as " << form;
+            }
+        }
+    }
+
+    static Json SignIn(ApiClient& client, const Login& login) {
+        Json ret = client.Call("auth/login", {{"channel_type", login.channelType}, {"channel_id", login.channelId}});
+        client.session = ret.at("session");
+        return ret;
+    }
+
+    // Each signs in to its own account, the serials counting from 1, and the answer gives the login back as the game
+    // sent it.
+    static void ExpectEverySignIn(ApiClient& client, const std::vector<Login>& logins, int level) {
+        for (int srl = 1; const Login& login : logins) {
+            const Json user = SignIn(client, login)["user"];
+            EXPECT_EQ(user["user_srl"], srl++) << login.channelId;
+            EXPECT_EQ(user["level"], level) << login.channelId;
+            EXPECT_EQ(user["channel_type"], login.channelType) << login.channelId;
+            EXPECT_EQ(user["channel_id"], login.channelId);
+            EXPECT_EQ(user["user_name"], login.name.empty() ? login.channelId : login.name);
+        }
+    }
+
     bool Opens(const std::string& token) {
         ApiClient thief = Connect();
         thief.session = token;
         return thief.Error("play/user/sync") == ErrorCode{};
     }
 
-    static constexpr const char* kChannel = "reader-of-the-data-folder";
+    const std::string kChannel = kLogins.front().channelId;
     std::set<std::string> found;
+    std::vector<std::string> texts;
 };
 
-TEST_F(DataFolder, HoldsNoSessionThatStillOpens) {
+TEST_F(DataFolder, HoldsNoSessionThatStillOpensAndNoLogin) {
+    for (const Login& login : kLogins) {
+        ApiClient client = Connect();
+        SignIn(client, login);
+        if (!login.name.empty()) client.Call("play/user/changeName", {{"name", login.name}});
+    }
     player.LogIn(kChannel);
     PlayStage(1);
     const ApiRequest login = player.Prepare("auth/login", {{"channel_type", 0}, {"channel_id", kChannel}});
@@ -113,11 +182,92 @@ TEST_F(DataFolder, HoldsNoSessionThatStillOpens) {
     player.session = player.Send(login)["ret"]["session"];
     player.Call("play/user/sync");
 
-    HarvestFiles();
-    HarvestTables();
-    ASSERT_TRUE(found.contains(kChannel));
+    HarvestFolder(folder.Path());
+    ASSERT_TRUE(found.contains(Crypto::Sha256(player.session)));
     ASSERT_TRUE(Opens(player.session));
     for (const std::string& token : found) EXPECT_FALSE(Opens(token)) << token;
+    ExpectNoLoginHarvested();
+    ApiClient client = Connect();
+    ExpectEverySignIn(client, kLogins, 1);
+}
+
+// As the server wrote it before it hashed the logins: each one in the clear, in its row and in its document, which
+// also gave it as the name until one was chosen; and the answers kept for retries gave it in the player's record.
+void WriteOlderFolder(const std::filesystem::path& data, const std::vector<Login>& logins) {
+    std::filesystem::create_directories(data);
+    SQLite::Database database((data / "server.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    database.exec(R"(
+        PRAGMA journal_mode = WAL;
+        CREATE TABLE accounts (
+            srl INTEGER PRIMARY KEY AUTOINCREMENT, channel_type INTEGER NOT NULL, channel_id TEXT NOT NULL,
+            public_name TEXT NOT NULL DEFAULT '', level INTEGER NOT NULL DEFAULT 1, document TEXT NOT NULL DEFAULT '{}',
+            UNIQUE (channel_type, channel_id));
+        CREATE TABLE answers (
+            id INTEGER PRIMARY KEY, srl INTEGER NOT NULL, transaction_id TEXT NOT NULL, answer TEXT NOT NULL);
+        PRAGMA user_version = 1;)");
+    SQLite::Statement account(database,
+                              "INSERT INTO accounts (channel_type, channel_id, public_name, level, document) "
+                              "VALUES (?, ?, ?, 7, ?)");
+    SQLite::Statement answer(database, "INSERT INTO answers (srl, transaction_id, answer) VALUES (?, 'kept', ?)");
+    for (int srl = 1; const Login& login : logins) {
+        const std::string name = login.name.empty() ? login.channelId : login.name;
+        const Json user{{"user_name", name}, {"user_srl", srl}, {"channel_id", login.channelId}};
+        SQLite::bind(account, login.channelType, login.channelId, login.name,
+                     Json{{"srl", srl},
+                          {"channelType", login.channelType},
+                          {"channelId", login.channelId},
+                          {"name", name},
+                          {"registeredAt", ServerProcess::kStartTime},
+                          {"tutorialCleared", true},
+                          {"level", 7}}
+                         .dump());
+        account.exec();
+        account.reset();
+        SQLite::bind(answer, srl++, Json{{"ret", {{"user", user}}}}.dump());
+        answer.exec();
+        answer.reset();
+    }
+}
+
+std::string Rows(const std::filesystem::path& data) {
+    SQLite::Database database((data / "server.db").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement rows(database, "SELECT * FROM accounts ORDER BY srl");
+    std::string all;
+    while (rows.executeStep()) {
+        for (int column = 0; column < rows.getColumnCount(); ++column) all += rows.getColumn(column).getString() + '|';
+    }
+    return all;
+}
+
+TEST_F(DataFolder, AnOlderOneKeepsOnlyAHashOfEachLoginFromItsFirstWholeStart) {
+    const TempFolder older;
+    // A player may choose any login, even what another's hashes to: here one after it and one before it, by serial
+    // and by login.
+    const std::string early = "000-early-guest";
+    std::vector<Login> logins = kLogins;
+    logins.insert(logins.end(), {{0, Crypto::Sha256(kChannel), ""}, {0, Crypto::Sha256(early), ""}, {0, early, ""}});
+    WriteOlderFolder(older.Path(), logins);
+    {
+        // A start that fails halfway through.
+        SQLite::Database database((older / "server.db").string(), SQLite::OPEN_READWRITE);
+        database.exec(
+            "CREATE TRIGGER halfway BEFORE UPDATE OF channel_id ON accounts WHEN OLD.srl = 2 "
+            "BEGIN SELECT RAISE(ABORT, 'the power fails'); END");
+        EXPECT_ANY_THROW(Store{older.Path()});
+        database.exec("DROP TRIGGER halfway");
+    }
+
+    World world(older.Path(), LoadData(), [this] { return now; });
+    Api api(world);
+    ApiClient client([&api](const ApiRequest& request) { return api.Answer(request); });
+    ExpectEverySignIn(client, logins, 7);
+    HarvestFolder(older.Path());
+    ExpectNoLoginHarvested();
+
+    const std::string converted = Rows(older.Path());
+    Store{older.Path()};
+    EXPECT_EQ(Rows(older.Path()), converted);
+    ExpectEverySignIn(client, logins, 7);
 }
 
 TEST_F(DataFolder, AnOlderOneLosesTheSessionsThatItsAnswersHeld) {
@@ -130,8 +280,7 @@ TEST_F(DataFolder, AnOlderOneLosesTheSessionsThatItsAnswersHeld) {
         keep.exec();
     }
     const Store upgraded(folder.Path());
-    HarvestFiles();
-    HarvestTables();
+    HarvestFolder(folder.Path());
     EXPECT_FALSE(found.contains(player.session));
     EXPECT_FALSE(Opens(player.session));
     EXPECT_EQ(player.LogIn(kChannel)["user"]["user_srl"], 1);

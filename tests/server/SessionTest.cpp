@@ -97,7 +97,7 @@ TEST_F(Sessions, ADeletedAccountIsGoneFromLoginsAndBoards) {
 TEST_F(Sessions, OnlyTheFirstNameIsFreeAndEveryNameIsChecked) {
     SetGlobals({{"CHANGE_NAME_COST", "60"}, {"NAME_LENGTH_MIN", "2"}, {"NAME_LENGTH_MAX", "4"}});
     ProhibitedWordCsv::SetRows({{1, "bad"}});
-    Become({.name = "guest", .rubies = 100});
+    Become({.name = "", .rubies = 100});
     for (const char* name : {"x", "Abcde", "a_b", "<b>", "abad", "GMan", "  "}) {
         ExpectRefused(ErrorCode::NameNotAllowed, "play/user/changeName", {{"name", name}});
     }

@@ -86,7 +86,7 @@ TEST_F(Stages, StaminaIsChargedAndComesBackUpToItsCap) {
 
 TEST_F(Stages, RankByStageThenTimeAndNeverShowAChannelId) {
     seed.RankInStage(seed.Add({.channelId = "a", .name = "Far"}), 2, 0, 99000);
-    seed.RankInStage(seed.Add({.channelId = "secret", .name = "secret"}), 1, 0, 30000);
+    seed.RankInStage(seed.Add({.channelId = "secret", .name = ""}), 1, 0, 30000);
     Become({});
     EXPECT_EQ(player.Call("play/game/rank", {{"difficulty", 0}})["myRank"]["rank"], 0);
 

@@ -1,5 +1,7 @@
 #include "lobby/events/RubyEvent.h"
 
+#include <algorithm>
+
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "foundation/SubUtil.h"
@@ -46,6 +48,7 @@ void RubyEvent::Awake() {
     tx_Timer = Bind<Text>("tx_Timer");
     tr_CurrentRuby = Bind("tr_CurrentRuby");
     tx_CurrentRuby = Bind<Text>("tx_CurrentRuby");
+    go_CurrentGetEffect = Bind("go_CurrentGetEffect");
     OnClick("GoShop", [this] { OnClick_GoShop(); });
 }
 
@@ -60,7 +63,10 @@ void RubyEvent::Init(EventManager::Type eventType) {
 }
 
 void RubyEvent::Refresh() {
+    go_CurrentGetEffect->SetActive(false);
     for (EventProgressContent* tier : li_Content) tier->Refresh(eventData->value, eventData->step);
+    const auto claimable = std::ranges::find_if(li_Content, &EventProgressContent::IsClaimable);
+    if (claimable != li_Content.end()) (*claimable)->CarryBehindReward(go_CurrentGetEffect);
     tx_CurrentRuby->SetText(RewardManager::GetGoodsIconValue(Goods::Ruby, eventData->value));
     if (IsLive()) StartRoutine(PlaceMarker());
 }

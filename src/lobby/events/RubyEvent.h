@@ -45,6 +45,8 @@ private:
     Text* tx_Timer = nullptr;
     Node* tr_CurrentRuby = nullptr;
     Text* tx_CurrentRuby = nullptr;
+    // Behind the reward that can be claimed now.
+    Node* go_CurrentGetEffect = nullptr;
 };
 
 }  // namespace vorak

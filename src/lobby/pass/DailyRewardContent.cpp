@@ -29,7 +29,10 @@ void DailyRewardContent::SetData(const DailyRewardData& chest) {
     go_Block->SetActive(!data.hasReward);
     go_Get->SetActive(data.hasReward);
 
-    const std::vector<int> needs = GlobalCsv::GetIntList("DAILY_REWARD_CONDITION");
+    // Tables may leave the chests' conditions out, and then no chest tells of one.
+    const std::string conditions = "DAILY_REWARD_CONDITION";
+    const std::vector<int> needs =
+        GlobalCsv::Exist(conditions) ? GlobalCsv::GetIntList(conditions) : std::vector<int>{};
     const int slot = Strings::ParseInt(data.slotNum).value_or(0);
     const int need = slot >= 1 && slot <= std::ssize(needs) ? needs.at(slot - 1) : 0;
     const auto done = static_cast<int>(std::ranges::count_if(MissionManager::li_Mission, [](const MissionPtr& mission) {

@@ -40,6 +40,18 @@ void ProgressContent::Refresh(int amount, int nextTier) {
                               static_cast<float>(tableData.max - tableData.min));
 }
 
+bool ProgressContent::IsClaimable() const {
+    return tableData.gachaId != 0 && tableData.min <= value && tableData.id == step;
+}
+
+void ProgressContent::CarryBehindReward(Node* effect) const {
+    effect->SetParent(go_RewardContent->GetNode()->Require("sp_RewardBG"), Keep::Local);
+    effect->SetLocalPosition({});
+    effect->SetScale(1);
+    effect->SetAsFirstSibling();
+    effect->SetActive(true);
+}
+
 // The window may still be scaled to nothing, so the marker hangs on the gauge and not at a world position.
 void ProgressContent::Carry(Node* marker) const {
     sl_Current->GetEdgePosition();
@@ -54,7 +66,7 @@ void ProgressContent::OnClick_Reward() {
 }
 
 void ProgressContent::ClaimReward() const {
-    if (tableData.min <= value && tableData.id == step) {
+    if (IsClaimable()) {
         Node* reward = go_RewardContent->GetNode();
         return Claim(reward, reward->WorldPosition());
     }

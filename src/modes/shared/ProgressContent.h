@@ -29,6 +29,10 @@ public:
 
     void SetData(const ProgressRewardData& data);
     void Refresh(int amount, int nextTier);
+    // Whether its reward is the one to claim now, at the last refresh.
+    bool IsClaimable() const;
+    // Shows `effect` on the ground of its reward, under its picture and amount, in the middle and at its scale.
+    void CarryBehindReward(Node* effect) const;
 
 protected:
     void Awake() override;

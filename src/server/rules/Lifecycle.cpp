@@ -97,7 +97,6 @@ void ResetToStart(Visit& visit) {
     const Economy& economy = visit.catalogue.economy;
     account = {.srl = account.srl,
                .channelType = account.channelType,
-               .channelId = account.channelId,
                .name = account.name,
                .registeredAt = visit.now,
                .goods = {{Goods::Gold, economy.startGold}, {Goods::Ruby, economy.startRubies}}};

@@ -23,11 +23,11 @@ STORED_FIELDS(SurvivalRecord, trophies, topTrophies, streak, topStreak, wins, lo
 STORED_FIELDS(HallRecord, season, tries, damage)
 STORED_FIELDS(CaveRecord, number, tries, progress)
 STORED_FIELDS(Run, kind, startedAt, stage, difficulty, phase)
-STORED_FIELDS(Account, srl, channelType, channelId, name, registeredAt, tutorialCleared, level, exp, goods,
-              staminaRecoverTs, ticketRecoverTs, characters, decks, latestStage, stageClearRewards, nextRegionReward,
-              run, deeds, claimedQuests, day, week, pass, previousPass, seasonMissions, rubyEvents, levelPass,
-              attendance, mailbox, lastMailSrl, purchases, newUserPackageEndTs, inMatch, survival,
-              battlefieldBoxesTowardSpecial, towerSeason, towerTopScore, towerTopFloor, hall, cave)
+STORED_FIELDS(Account, srl, channelType, name, registeredAt, tutorialCleared, level, exp, goods, staminaRecoverTs,
+              ticketRecoverTs, characters, decks, latestStage, stageClearRewards, nextRegionReward, run, deeds,
+              claimedQuests, day, week, pass, previousPass, seasonMissions, rubyEvents, levelPass, attendance, mailbox,
+              lastMailSrl, purchases, newUserPackageEndTs, inMatch, survival, battlefieldBoxesTowardSpecial,
+              towerSeason, towerTopScore, towerTopFloor, hall, cave)
 
 std::string ToDocument(const Account& account) {
     return nlohmann::json(account).dump();

@@ -201,9 +201,9 @@ struct Run {
 
 struct Account {
     int srl = 0;
+    // The login's channel; its id is kept only as a hash, beside the account.
     int channelType = 0;
-    std::string channelId;
-    std::string name;  // equals the channel id until the player has chosen one
+    std::string name;  // empty until the player has chosen one
     int registeredAt = 0;
     bool tutorialCleared = false;
     int level = 1;
@@ -246,7 +246,7 @@ struct Account {
     HallRecord hall;
     CaveRecord cave;
 
-    bool HasChosenName() const { return name != channelId; }
+    bool HasChosenName() const { return !name.empty(); }
 
     bool operator==(const Account&) const = default;
 };

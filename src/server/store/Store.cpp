@@ -39,9 +39,9 @@ constexpr const char* kSchema = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
     CREATE TABLE IF NOT EXISTS accounts (
-        srl INTEGER PRIMARY KEY AUTOINCREMENT, channel_type INTEGER NOT NULL, channel_id TEXT NOT NULL,
+        srl INTEGER PRIMARY KEY AUTOINCREMENT, channel_type INTEGER NOT NULL, channel_hash TEXT NOT NULL,
         public_name TEXT NOT NULL DEFAULT '', level INTEGER NOT NULL DEFAULT 1, document TEXT NOT NULL DEFAULT '{}',
-        UNIQUE (channel_type, channel_id));
+        UNIQUE (channel_type, channel_hash));
     CREATE TABLE IF NOT EXISTS sessions (
         id INTEGER PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, srl INTEGER NOT NULL);
     CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (srl);
@@ -56,10 +56,14 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
 )";
 
-// Answers kept before this version held the sessions that they opened.
-constexpr int kLayout = 1;
+// Before version 1 the answers kept for retries held the sessions that they opened. Before version 2 the accounts held
+// their channel ids, which are all that a login takes, in the clear, and so did the answers, in the player's record.
+constexpr int kLayout = 2;
 
-// Nobody but the server's own user may read the logins, which are the channel ids.
+// Noted with the upgrade that leaves old values in free pages and in the log, until the file has been rewritten.
+constexpr const char* kUnscrubbed = "unscrubbed";
+
+// Nobody but the server's own user may read the accounts.
 void CloseToOthers(const std::filesystem::path& folder, const std::filesystem::path& database) {
     using std::filesystem::perms;
     std::filesystem::create_directories(folder);
@@ -109,7 +113,11 @@ public:
     explicit Connection(const std::filesystem::path& file)
         : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
         database.exec(kSchema);
-        if (database.execAndGet("PRAGMA user_version").getInt() < kLayout) Upgrade();
+        if (Version() < kLayout) Upgrade();
+        if (database.execAndGet(fmt::format("SELECT EXISTS (SELECT 1 FROM facts WHERE name = '{}')", kUnscrubbed))
+                .getInt() != 0) {
+            Scrub();
+        }
     }
 
     // Returns the number of rows changed.
@@ -146,15 +154,59 @@ public:
     SQLite::Database database;
 
 private:
-    // The sessions that old answers gave away end, and the file is rewritten so that no free page still holds one.
+    int Version() { return database.execAndGet("PRAGMA user_version").getInt(); }
+
+    // In one transaction, so that a start that fails halfway leaves the file as it was. The logins are hashed, the
+    // answers that gave a login or a session away are dropped, and so are the sessions, lest a request that they
+    // answered run twice.
     void Upgrade() {
-        const bool held =
-            database.execAndGet("SELECT EXISTS (SELECT 1 FROM answers) OR EXISTS (SELECT 1 FROM sessions)").getInt() !=
-            0;
+        SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+        // Another server may have upgraded the file meanwhile.
+        if (Version() >= kLayout) return;
+        const bool held = database
+                              .execAndGet(
+                                  "SELECT EXISTS (SELECT 1 FROM answers) OR EXISTS (SELECT 1 FROM sessions) "
+                                  "OR EXISTS (SELECT 1 FROM accounts)")
+                              .getInt() != 0;
+        if (database.execAndGet("SELECT EXISTS (SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'channel_id')")
+                .getInt() != 0) {
+            HashLogins();
+        }
         database.exec(fmt::format("DELETE FROM answers; DELETE FROM sessions; PRAGMA user_version = {};", kLayout));
-        if (!held) return;
+        if (held) database.exec(fmt::format("INSERT OR IGNORE INTO facts (name, value) VALUES ('{}', 1)", kUnscrubbed));
+        transaction.commit();
+    }
+
+    void HashLogins() {
+        std::vector<std::pair<int, std::string>> logins;
+        SQLite::Statement read(database, "SELECT srl, channel_id FROM accounts");
+        while (read.executeStep()) logins.emplace_back(read.getColumn(0).getInt(), read.getColumn(1).getString());
+        // Every login first moves to a channel of its own below the real ones, so that no hash meets a login that is
+        // still to be hashed: a player may have chosen what another's login hashes to.
+        database.exec("UPDATE accounts SET channel_type = -1 - channel_type");
+        SQLite::Statement hash(database,
+                               "UPDATE accounts SET channel_type = -1 - channel_type, channel_id = ? WHERE srl = ?");
+        for (const auto& [srl, channelId] : logins) {
+            hash.bind(1, Crypto::Sha256(channelId));
+            hash.bind(2, srl);
+            hash.exec();
+            hash.reset();
+        }
+        // The documents also gave the login as the name until one was chosen.
+        database.exec(R"(
+            UPDATE accounts SET document = json_remove(
+                CASE WHEN json_extract(document, '$.name') = json_extract(document, '$.channelId')
+                    THEN json_set(document, '$.name', '') ELSE document END,
+                '$.channelId');
+            ALTER TABLE accounts RENAME COLUMN channel_id TO channel_hash;)");
+    }
+
+    // Rewrites the file and empties the log, so that no free page or old frame still holds what the upgrade
+    // removed. A start that fails meanwhile leaves the note, and the next one does it again.
+    void Scrub() {
         database.exec("VACUUM");
         database.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        database.exec(fmt::format("DELETE FROM facts WHERE name = '{}'", kUnscrubbed));
     }
 
     void ResetAll() {
@@ -374,8 +426,8 @@ void Store::Forget() {
 
 std::optional<int> Store::FindAccount(int channelType, const std::string& channelId) {
     return db_->One(
-        "SELECT srl FROM accounts WHERE channel_type = ? AND channel_id = ?",
-        [](auto& row) { return row.getColumn(0).getInt(); }, channelType, channelId);
+        "SELECT srl FROM accounts WHERE channel_type = ? AND channel_hash = ?",
+        [](auto& row) { return row.getColumn(0).getInt(); }, channelType, Crypto::Sha256(channelId));
 }
 
 std::optional<Account> Store::LoadAccount(int srl) {
@@ -390,19 +442,18 @@ std::optional<Account> Store::LoadAccount(int srl) {
 }
 
 int Store::CreateAccount(int channelType, const std::string& channelId) {
-    db_->Execute("INSERT INTO accounts (channel_type, channel_id) VALUES (?, ?)", channelType, channelId);
+    db_->Execute("INSERT INTO accounts (channel_type, channel_hash) VALUES (?, ?)", channelType,
+                 Crypto::Sha256(channelId));
     const auto srl = static_cast<int>(db_->database.getLastInsertRowid());
-    SaveAccount({.srl = srl, .channelType = channelType, .channelId = channelId, .name = channelId});
+    SaveAccount({.srl = srl, .channelType = channelType});
     return srl;
 }
 
 void Store::SaveAccount(const Account& account) {
-    // The channel id is all that a login takes, so a board must never show it as a name.
-    const std::string publicName = account.HasChosenName() ? account.name : "";
     // Most visits that only look change nothing.
     if (const auto saved = saved_.find(account.srl); saved != saved_.end() && saved->second == account) return;
     // The boards read these at once; the document waits for the commit. A deleted account stays deleted.
-    if (db_->Execute("UPDATE accounts SET public_name = ?, level = ? WHERE srl = ?", publicName, account.level,
+    if (db_->Execute("UPDATE accounts SET public_name = ?, level = ? WHERE srl = ?", account.name, account.level,
                      account.srl) == 0) {
         return;
     }

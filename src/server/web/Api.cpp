@@ -70,10 +70,15 @@ Json Finish(const Visit& visit, Json ret) {
     return wire::Object({{"ret", std::move(ret)}, {"global", wire::Global(visit)}});
 }
 
-// A login's kept answer holds no session, so that no file gives one away. Each time it is given, first or again,
-// it opens a new session, which ends those that the earlier times opened.
-void OpenSession(Store& store, int srl, Json& login) {
-    login["ret"]["session"] = store.OpenSession(srl);
+// A login's kept answer holds neither a session nor the channel id, so that no file gives one away. Each time it is
+// given, first or again, it opens a new session, which ends those that the earlier times opened, and it gives back
+// the channel id as the request carried it: as the name too, until the player has chosen one.
+void GiveLogin(Store& store, int srl, const std::string& channelId, Json& login) {
+    Json& ret = login["ret"];
+    ret["session"] = store.OpenSession(srl);
+    Json& user = ret["user"];
+    user["channel_id"] = channelId;
+    if (user["user_name"] == "") user["user_name"] = channelId;
 }
 
 void RequireTransactionId(const ApiRequest& request) {
@@ -136,7 +141,7 @@ std::string Api::LogIn(const ApiRequest& request, const Params& params) {
             answer = Finish(visit, LoginState(visit));
             store.KeepAnswer(srl, request.transaction, answer);
         }
-        OpenSession(store, srl, answer);
+        GiveLogin(store, srl, channelId, answer);
     });
     return Text(answer);
 }

@@ -56,10 +56,12 @@ Json SeasonInfo(const Season& season) {
 }  // namespace
 
 Json User(const Account& account) {
+    // The server keeps no channel id, so only the login's answer gives it back (Api::LogIn), and the others give an
+    // empty one. The game takes a name that equals it for one not chosen yet.
     return Object({{"user_name", account.name},
                    {"user_srl", account.srl},
                    {"channel_type", account.channelType},
-                   {"channel_id", account.channelId},
+                   {"channel_id", ""},
                    {"level", account.level},
                    {"exp", account.exp},
                    {"latestStageId_Normal", account.latestStage[Difficulty::Normal]},

@@ -21,7 +21,7 @@ namespace vorak {
 // A player who has finished the tutorial.
 struct SeededPlayer {
     std::string channelId = "guest";
-    std::string name = "Tester";
+    std::string name = "Tester";  // empty when none has been chosen
     int level = 1;
     int stagesCleared = 0;  // on normal
     int gold = 0;
