@@ -21,6 +21,7 @@ using vorak::OnDemand;
 // one.
 #pragma clang diagnostic ignored "-Wvarargs"
 
+#pragma GCC visibility push(hidden)
 extern "C" {
 
 CURLcode curl_global_init(long flags) {
@@ -124,3 +125,4 @@ CURLUcode curl_url_get(CURLU* url, CURLUPart part, char** text, unsigned int fla
 }
 
 }  // extern "C"
+#pragma GCC visibility pop

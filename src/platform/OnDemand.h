@@ -1,7 +1,11 @@
 // A shared library that loads when the program first calls one of its functions, not with the program. A file of stand-
 // ins defines each of those functions under its own name and passes the call on:
 //
+//     #pragma GCC visibility push(hidden)
 //     CURL* curl_easy_init() { return OnDemand<&curl_easy_init>("libcurl.so.4", "curl_easy_init")(); }
+//
+// The stand-ins must be hidden: exported, they would also take the calls that the libraries of the process make to one
+// another, and so load a library early or pass a call to one that is not there.
 #pragma once
 
 #include <type_traits>

@@ -1,6 +1,9 @@
 // SDL_image, and the libraries of the picture formats that it brings, load when the game first reads a picture that
 // its own reader does not take or saves a screenshot, instead of with the program. These stand in for its functions
 // that the game calls.
+
+// SDL's headers declare its functions visible to every library, which the stand-ins below must not be.
+#define DECLSPEC
 #include <SDL_image.h>
 
 #include "platform/OnDemand.h"
@@ -13,6 +16,7 @@ constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
 
 using vorak::OnDemand;
 
+#pragma GCC visibility push(hidden)
 extern "C" {
 
 SDL_Surface* IMG_Load(const char* file) {
@@ -24,3 +28,4 @@ int IMG_SavePNG(SDL_Surface* surface, const char* file) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@ constexpr const char* kLibrary = "libpangocairo-1.0.so.0";
 
 using vorak::OnDemand;
 
+#pragma GCC visibility push(hidden)
 extern "C" {
 
 void g_free(gpointer mem) {
@@ -218,3 +219,4 @@ void cairo_translate(cairo_t* cr, double tx, double ty) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
