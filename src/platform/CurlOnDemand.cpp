@@ -1,6 +1,7 @@
 // libcurl, and the two dozen libraries that it brings, load when the game first goes online, well after its first
 // frame, instead of with the program. These stand in for the functions of libcurl that the game calls, and pass each
-// call on to the real one.
+// call on to the real one. Without libcurl they give errors and nulls, which the HTTP client takes for failed
+// transfers.
 #include <cstdarg>
 
 // The type checks are macros named like the functions that this file defines.
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr const char* kLibrary = "libcurl.so.4";
+constexpr char kNoText[] = "";
 
 }  // namespace
 
@@ -21,10 +23,11 @@ using vorak::OnDemand;
 // one.
 #pragma clang diagnostic ignored "-Wvarargs"
 
+#pragma GCC visibility push(hidden)
 extern "C" {
 
 CURLcode curl_global_init(long flags) {
-    return OnDemand<&curl_global_init>(kLibrary, "curl_global_init")(flags);
+    return OnDemand<&curl_global_init, CURLE_FAILED_INIT>(kLibrary, "curl_global_init")(flags);
 }
 
 CURLM* curl_multi_init() {
@@ -32,19 +35,19 @@ CURLM* curl_multi_init() {
 }
 
 CURLMcode curl_multi_cleanup(CURLM* multi) {
-    return OnDemand<&curl_multi_cleanup>(kLibrary, "curl_multi_cleanup")(multi);
+    return OnDemand<&curl_multi_cleanup, CURLM_BAD_HANDLE>(kLibrary, "curl_multi_cleanup")(multi);
 }
 
 CURLMcode curl_multi_add_handle(CURLM* multi, CURL* easy) {
-    return OnDemand<&curl_multi_add_handle>(kLibrary, "curl_multi_add_handle")(multi, easy);
+    return OnDemand<&curl_multi_add_handle, CURLM_BAD_HANDLE>(kLibrary, "curl_multi_add_handle")(multi, easy);
 }
 
 CURLMcode curl_multi_remove_handle(CURLM* multi, CURL* easy) {
-    return OnDemand<&curl_multi_remove_handle>(kLibrary, "curl_multi_remove_handle")(multi, easy);
+    return OnDemand<&curl_multi_remove_handle, CURLM_BAD_HANDLE>(kLibrary, "curl_multi_remove_handle")(multi, easy);
 }
 
 CURLMcode curl_multi_perform(CURLM* multi, int* running) {
-    return OnDemand<&curl_multi_perform>(kLibrary, "curl_multi_perform")(multi, running);
+    return OnDemand<&curl_multi_perform, CURLM_BAD_HANDLE>(kLibrary, "curl_multi_perform")(multi, running);
 }
 
 CURLMsg* curl_multi_info_read(CURLM* multi, int* queued) {
@@ -61,7 +64,7 @@ void curl_easy_cleanup(CURL* easy) {
 
 // Every option takes one value, whose type its number tells.
 CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {
-    auto* const real = OnDemand<&curl_easy_setopt>(kLibrary, "curl_easy_setopt");
+    auto* const real = OnDemand<&curl_easy_setopt, CURLE_FAILED_INIT>(kLibrary, "curl_easy_setopt");
     va_list values;
     va_start(values, option);
     CURLcode code = CURLE_OK;
@@ -79,7 +82,7 @@ CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {
 
 // Every piece of information is written through one pointer.
 CURLcode curl_easy_getinfo(CURL* easy, CURLINFO info, ...) {
-    auto* const real = OnDemand<&curl_easy_getinfo>(kLibrary, "curl_easy_getinfo");
+    auto* const real = OnDemand<&curl_easy_getinfo, CURLE_FAILED_INIT>(kLibrary, "curl_easy_getinfo");
     va_list values;
     va_start(values, info);
     const CURLcode code = real(easy, info, va_arg(values, void*));
@@ -88,7 +91,7 @@ CURLcode curl_easy_getinfo(CURL* easy, CURLINFO info, ...) {
 }
 
 const char* curl_easy_strerror(CURLcode code) {
-    return OnDemand<&curl_easy_strerror>(kLibrary, "curl_easy_strerror")(code);
+    return OnDemand<&curl_easy_strerror, kNoText>(kLibrary, "curl_easy_strerror")(code);
 }
 
 char* curl_easy_escape(CURL* easy, const char* text, int length) {
@@ -116,11 +119,12 @@ void curl_url_cleanup(CURLU* url) {
 }
 
 CURLUcode curl_url_set(CURLU* url, CURLUPart part, const char* text, unsigned int flags) {
-    return OnDemand<&curl_url_set>(kLibrary, "curl_url_set")(url, part, text, flags);
+    return OnDemand<&curl_url_set, CURLUE_BAD_HANDLE>(kLibrary, "curl_url_set")(url, part, text, flags);
 }
 
 CURLUcode curl_url_get(CURLU* url, CURLUPart part, char** text, unsigned int flags) {
-    return OnDemand<&curl_url_get>(kLibrary, "curl_url_get")(url, part, text, flags);
+    return OnDemand<&curl_url_get, CURLUE_BAD_HANDLE>(kLibrary, "curl_url_get")(url, part, text, flags);
 }
 
 }  // extern "C"
+#pragma GCC visibility pop

@@ -80,7 +80,7 @@ public:
 
     void SaveTo(const std::filesystem::path& file, Http::Progress onProgress);
     void Ended(CURLcode code);
-    bool IsRunning() const { return easy_ != nullptr; }
+    bool IsRunning() const { return !released_; }
     void ReportProgress();
     void CompleteIfOver();
 
@@ -101,6 +101,7 @@ private:
     std::shared_ptr<Client> client_ = Client::Shared();
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
+    bool released_ = false;
     std::array<char, CURL_ERROR_SIZE> errorText_{};
     std::optional<MainThread::Awaiting> awaiting_;
 
@@ -126,6 +127,8 @@ Transfer::Transfer(const HttpRequest& request, Http::Completion onDone)
     : onDone_(std::move(onDone)), stallTimeout_(request.stallTimeout), maxBytes_(request.maxBytes) {
     if (stallTimeout_.count() == 0) stallTimeout_ = std::chrono::seconds(Settings::GetInt("network.stallSeconds"));
     if (Http::holdsClock) awaiting_.emplace();
+    // libcurl gives none when it is missing, which has been reported, or out of memory.
+    if (!easy_) Fail("The transfer cannot start");
 
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -227,9 +230,11 @@ void Transfer::DropDraft() {
 }
 
 void Transfer::Release() {
-    if (!easy_) return;
-    curl_multi_remove_handle(client_->multi, easy_);
-    curl_easy_cleanup(std::exchange(easy_, nullptr));
+    if (std::exchange(released_, true)) return;
+    if (easy_) {
+        curl_multi_remove_handle(client_->multi, easy_);
+        curl_easy_cleanup(std::exchange(easy_, nullptr));
+    }
     curl_slist_free_all(headers_);
     awaiting_.reset();
 }

@@ -46,6 +46,10 @@ void Log::Write(const LogEntry& entry) {
     if (std::this_thread::get_id() == kMainThread) written.Emit(entry);
 }
 
+bool Log::IsHeard() {
+    return std::this_thread::get_id() == kMainThread && written.HasListeners();
+}
+
 void Log::SetVerbose(bool verbose) {
     Logger().sinks().front()->set_level(verbose ? spdlog::level::info : spdlog::level::warn);
 }

@@ -45,6 +45,8 @@ public:
 
     // Announces the entries written on the main thread.
     static inline Signal<const LogEntry&> written;
+    // Whether an entry written now, on this thread, reaches a listener of `written`.
+    static bool IsHeard();
 };
 
 }  // namespace vorak

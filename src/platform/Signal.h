@@ -1,6 +1,7 @@
 // A typed, synchronous announcement. A lower floor emits it; whoever cares holds a Connection for as long as it lives.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -40,6 +41,10 @@ public:
         for (const auto& entry : snapshot) {
             if (const auto listener = entry.lock()) (*listener)(args...);
         }
+    }
+
+    bool HasListeners() const {
+        return std::ranges::any_of(listeners_, [](const auto& entry) { return !entry.expired(); });
     }
 
 private:

@@ -96,6 +96,8 @@ void TextBlock::Shape() {
 
     for (guint16 number = 0; const RichText::Span& span : rich_.spans) {
         const auto add = [&](PangoAttribute* attribute) {
+            // Null when the text library is missing.
+            if (!attribute) return;
             attribute->start_index = static_cast<guint>(span.begin);
             attribute->end_index = static_cast<guint>(span.end);
             pango_attr_list_insert(attributes, attribute);

@@ -1,5 +1,6 @@
 // Pango, cairo and the two dozen libraries of fonts and text that they bring load when the game first lays out a
 // text, after its first frame, instead of with the program. These stand in for their functions that the game calls.
+// Without them a text has no lines and no glyphs, and is drawn as nothing.
 #include <pango/pangocairo.h>
 
 #include "platform/OnDemand.h"
@@ -13,6 +14,7 @@ constexpr const char* kLibrary = "libpangocairo-1.0.so.0";
 
 using vorak::OnDemand;
 
+#pragma GCC visibility push(hidden)
 extern "C" {
 
 void g_free(gpointer mem) {
@@ -210,7 +212,7 @@ void cairo_surface_destroy(cairo_surface_t* surface) {
 }
 
 cairo_status_t cairo_surface_status(cairo_surface_t* surface) {
-    return OnDemand<&cairo_surface_status>(kLibrary, "cairo_surface_status")(surface);
+    return OnDemand<&cairo_surface_status, CAIRO_STATUS_NULL_POINTER>(kLibrary, "cairo_surface_status")(surface);
 }
 
 void cairo_translate(cairo_t* cr, double tx, double ty) {
@@ -218,3 +220,4 @@ void cairo_translate(cairo_t* cr, double tx, double ty) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop

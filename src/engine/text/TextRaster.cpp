@@ -22,7 +22,7 @@ bool IsSame(float a, float b) {
 }
 
 Rect InkOf(const TextBlock::Run& run, float unitsPerPangoUnit) {
-    PangoRectangle ink;
+    PangoRectangle ink{};
     pango_glyph_string_extents(run.glyphs->glyphs, run.glyphs->item->analysis.font, &ink, nullptr);
     const auto place = [&](int x, int y) {
         return run.origin + Vec2{static_cast<float>(x), static_cast<float>(y)} * unitsPerPangoUnit;
@@ -138,8 +138,10 @@ std::optional<TextRaster::Mask> TextRaster::Fill(const std::optional<Color>& col
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create_for_data(mask.opacity.data(), CAIRO_FORMAT_A8, mask.width, mask.height, mask.stride),
         cairo_surface_destroy);
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+    if (!surface || cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
     cairo_t* cairo = cairo_create(surface.get());
+    // Null only from a text library that lacks some of its functions, which it has reported: the text is not drawn.
+    if (!cairo) return std::nullopt;
     cairo_translate(cairo, -mask.pixels.min.x, -mask.pixels.min.y);
     cairo_scale(cairo, scale_ * shrink, scale_ * shrink);
     for (const TextBlock::Run* run : runs) {
@@ -149,6 +151,7 @@ std::optional<TextRaster::Mask> TextRaster::Fill(const std::optional<Color>& col
     cairo_identity_matrix(cairo);
     cairo_path_t* path = cairo_copy_path(cairo);
     cairo_destroy(cairo);
+    if (!path) return std::nullopt;
 
     Coverage coverage(mask.width, mask.height);
     const auto point = [](const cairo_path_data_t& data) {

@@ -14,7 +14,8 @@ bool BeginsCharacter(char byte) {
 std::string Utf8::Mend(std::string_view bytes) {
     if (bytes.empty()) return {};
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(bytes.data(), std::ssize(bytes)), g_free);
-    return valid.get();
+    // Without the text library there is nothing left that the bytes could upset.
+    return valid ? valid.get() : std::string(bytes);
 }
 
 std::size_t Utf8::Length(std::string_view text) {
