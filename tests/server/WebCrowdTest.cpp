@@ -58,6 +58,55 @@ TEST(WebCrowd, OneMachineCannotTakeEveryPlayerOffline) {
     EXPECT_GT(held.opened, 0) << figures;
 }
 
+// With every place taken, the connection that has waited longest for its next request makes room, and none is taken
+// from a client that is sending one; one address never has more than its share.
+TEST(WebCrowd, TheLongestIdleMakesRoomAndEachAddressHasItsShare) {
+    ServerProcess server;
+    server.serverSettings["webConnections"] = 4;
+    server.serverSettings["webIdleSeconds"] = 30;
+    server.serverSettings["webRequestSeconds"] = 30;
+    server.Restart();
+    const auto answered = [](const FrameClient& client) {
+        client.SendBytes(kVersionRequest);
+        const auto answer = ReceiveAnswer(client);
+        return answer && answer->status == 200;
+    };
+
+    std::vector<FrameClient> kept;
+    for (int index = 0; index < 4; ++index) {
+        ASSERT_TRUE(answered(kept.emplace_back(server.WebPort()))) << index;
+        std::this_thread::sleep_for(20ms);
+    }
+    const FrameClient newcomer(server.WebPort());
+    EXPECT_TRUE(answered(newcomer)) << "room is made";
+    EXPECT_TRUE(IsClosed(kept[0], 2s)) << "by the one that idled longest";
+    for (int index = 1; index < 4; ++index) EXPECT_FALSE(IsClosed(kept[index], 0ms)) << index;
+
+    for (int index = 1; index < 4; ++index) kept[index].SendBytes(kVersionRequest.substr(0, 3));
+    newcomer.SendBytes(kVersionRequest.substr(0, 3));
+    std::this_thread::sleep_for(200ms);
+    const FrameClient late(server.WebPort());
+    late.SendBytes(kVersionRequest);
+    const auto refusal = ReceiveAnswer(late);
+    ASSERT_TRUE(refusal) << "told why";
+    EXPECT_EQ(refusal->status, 503);
+    EXPECT_TRUE(IsClosed(late, 2s));
+    for (int index = 1; index < 4; ++index) EXPECT_FALSE(IsClosed(kept[index], 0ms)) << "still sending " << index;
+
+    server.serverSettings["webConnections"] = 100;
+    server.serverSettings["webConnectionsPerAddress"] = 2;
+    server.Restart();
+    const FrameClient::Origin carrier{.address = "127.0.0.3"};
+    const FrameClient first(server.WebPort(), carrier);
+    const FrameClient second(server.WebPort(), carrier);
+    EXPECT_TRUE(answered(first) && answered(second));
+    const FrameClient third(server.WebPort(), carrier);
+    third.SendBytes(kVersionRequest);
+    const auto turnedAway = ReceiveAnswer(third);
+    EXPECT_TRUE(turnedAway && turnedAway->status == 503);
+    EXPECT_TRUE(answered(FrameClient(server.WebPort(), {.address = "127.0.0.4"}))) << "another address";
+}
+
 // Each asks for a picture and reads nothing of it, so that all but what the network holds waits in the server.
 TEST(WebCrowd, ClientsThatTakeNoneOfAPictureHoldLittleOfTheServersMemory) {
     constexpr int kClients = 1000;

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -140,9 +141,15 @@ private:
         std::make_shared<WebConnection>(std::move(socket), remote.address(), hall_)->Start();
     }
 
-    // Tells it once, without waiting, that there is no room.
+    // Tells it once, without waiting, that there is no room. What it has sent already is taken first, since closing
+    // with bytes unread would reset the connection, and the answer with it.
     static void TurnAway(tcp::socket& socket) {
-        (void)!send(socket.native_handle(), kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const int descriptor = socket.native_handle();
+        std::array<char, 4096> request{};
+        while (recv(descriptor, request.data(), request.size(), MSG_DONTWAIT) > 0) {
+        }
+        (void)!send(descriptor, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        shutdown(descriptor, SHUT_WR);
         error_code ignored;
         socket.close(ignored);
     }
