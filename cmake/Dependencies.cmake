@@ -8,6 +8,9 @@ find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(Boost 1.74 REQUIRED)
+# The HTTP library speaks in the standard library's string views.
+add_compile_definitions(BOOST_BEAST_USE_STD_STRING_VIEW)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(SdlVideo REQUIRED IMPORTED_TARGET sdl2)

@@ -7,6 +7,10 @@
 // FiveHundredSlowClients: 500 connections that each send a byte of a request every two seconds, for thirty seconds,
 // while players call the server. Target: 99% of the players' answers within 50 ms, and every slow connection closed
 // in its time.
+// SixThousandHeldConnections: one machine holds 6,000 connections that each send a small request within both of the
+// web server's limits, again and again, against a server allowed 4,096 open files, while a player behind another
+// address calls it and the match and relay ports are pinged, for 25 s. Target: 99% of the player's answers and of the
+// pings within 50 ms.
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -20,6 +24,7 @@
 #include "support/server/AccountSeed.h"
 #include "support/server/ApiClient.h"
 #include "support/server/FrameClient.h"
+#include "support/server/HeldConnections.h"
 #include "support/tables/ServerProcess.h"
 
 namespace vorak {
@@ -38,6 +43,10 @@ constexpr auto kSlowClientsFor = 30s;
 constexpr auto kTrickleInterval = 2s;
 constexpr int kSlowClientsPlayers = 5;
 constexpr double kSlowClientsTargetMs = 50;
+constexpr int kHeld = 6000;
+constexpr int kHeldServerFiles = 4096;
+constexpr auto kHeldFor = 25s;
+constexpr double kHeldTargetMs = 50;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -291,6 +300,45 @@ void FiveHundredSlowClients(benchmark::State& state) {
 }
 
 BENCHMARK(FiveHundredSlowClients)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void SixThousandHeldConnections(benchmark::State& state) {
+    // For the other connections of this process.
+    constexpr int kOwnFiles = 500;
+    AllowOpenFiles(kHeld + kOwnFiles);
+    ServerProcess server;
+    server.openFiles = kHeldServerFiles;
+    server.Restart();
+    std::vector<double> times;
+    std::vector<double> pings;
+    HeldConnections::Figures held;
+    for (auto _ : state) {
+        std::atomic<bool> done = false;
+        HeldConnections attack(server.WebPort(), kHeld);
+        std::jthread pinger([&] { pings = PingRealtimePorts(server.MatchPort(), server.RelayPort(), done); });
+        std::jthread player([&] { times = AskAsPlayer(server.WebPort(), "127.0.0.2", done); });
+        std::this_thread::sleep_for(kHeldFor);
+        done = true;
+        player.join();
+        pinger.join();
+        held = attack.Stop();
+    }
+    state.counters["held_opened"] = held.opened;
+    state.counters["held_closed"] = held.closed;
+    state.counters["held_open_at_end"] = held.open;
+    state.SetItemsProcessed(std::ssize(times));
+    const bool pinged = Report(state, pings, "ping_", kHeldTargetMs);
+    const bool answered = Report(state, times, "", kHeldTargetMs);
+    const bool within = std::max(state.counters["ping_p99_ms"], state.counters["p99_ms"]) <= kHeldTargetMs;
+    state.SetLabel(fmt::format("{} {:g} ms", within ? "within" : "MISSED", kHeldTargetMs));
+    if (!pinged || !answered) {
+        const auto unanswered = [](const std::vector<double>& all) { return std::ranges::count(all, INFINITY); };
+        state.SkipWithError(fmt::format("{} of {} requests and {} of {} pings got no answer", unanswered(times),
+                                        times.size(), unanswered(pings), pings.size())
+                                .c_str());
+    }
+}
+
+BENCHMARK(SixThousandHeldConnections)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorak

@@ -4,14 +4,16 @@
 #include <array>
 #include <optional>
 
-#include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
-#include <asio/write.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
 
 #include "platform/MainThread.h"
 
 namespace vorak {
 namespace {
+
+namespace asio = boost::asio;
 
 using asio::ip::tcp;
 
@@ -19,9 +21,10 @@ using asio::ip::tcp;
 constexpr int kBufferSize = 1024;
 
 // Asio's own category does not compare with std::errc.
-std::error_code Portable(const asio::error_code& error) {
-    return error.category() == asio::system_category() ? std::error_code(error.value(), std::generic_category())
-                                                       : error;
+std::error_code Portable(const boost::system::error_code& error) {
+    return error.category() == boost::system::system_category()
+               ? std::error_code(error.value(), std::generic_category())
+               : error;
 }
 
 }  // namespace
@@ -31,10 +34,11 @@ public:
     Link(const std::string& host, int port, Family family, Handlers handlers)
         : protocol_(family == Family::IPv4 ? tcp::v4() : tcp::v6()), handlers_(std::move(handlers)) {
         ExpectAnswer();
-        resolver_.async_resolve(host, std::to_string(port), tcp::resolver::numeric_service,
-                                [this](const asio::error_code& error, const tcp::resolver::results_type& found) {
-                                    error ? FailToConnect(error) : Connect(found);
-                                });
+        resolver_.async_resolve(
+            host, std::to_string(port), tcp::resolver::numeric_service,
+            [this](const boost::system::error_code& error, const tcp::resolver::results_type& found) {
+                error ? FailToConnect(error) : Connect(found);
+            });
     }
 
     void Poll() { io_.poll(); }
@@ -44,7 +48,7 @@ public:
     void Close() {
         io_.stop();
         awaiting_.reset();
-        asio::error_code ignored;
+        boost::system::error_code ignored;
         (void)socket_.close(ignored);
     }
 
@@ -54,14 +58,14 @@ private:
                                         [this](const auto& other) { return other.endpoint().protocol() == protocol_; });
         if (entry == found.end()) return FailToConnect(asio::error::address_family_not_supported);
 
-        asio::error_code error;
+        boost::system::error_code error;
         if (socket_.open(protocol_, error) || socket_.set_option(tcp::no_delay(true), error) ||
             socket_.set_option(tcp::socket::send_buffer_size(kBufferSize), error) ||
             socket_.set_option(tcp::socket::receive_buffer_size(kBufferSize), error)) {
             return FailToConnect(error);
         }
 
-        socket_.async_connect(entry->endpoint(), [this](const asio::error_code& failure) {
+        socket_.async_connect(entry->endpoint(), [this](const boost::system::error_code& failure) {
             if (failure) return FailToConnect(failure);
             awaiting_.reset();
             Receive();
@@ -69,18 +73,19 @@ private:
         });
     }
 
-    void FailToConnect(const asio::error_code& error) {
+    void FailToConnect(const boost::system::error_code& error) {
         awaiting_.reset();
         handlers_.connectFailed(Portable(error));
     }
 
     void Receive() {
-        socket_.async_read_some(asio::buffer(buffer_), [this](const asio::error_code& error, std::size_t count) {
-            awaiting_.reset();
-            if (error) return handlers_.ended(error == asio::error::eof ? std::error_code() : Portable(error));
-            handlers_.received({buffer_.data(), count});
-            Receive();
-        });
+        socket_.async_read_some(
+            asio::buffer(buffer_), [this](const boost::system::error_code& error, std::size_t count) {
+                awaiting_.reset();
+                if (error) return handlers_.ended(error == asio::error::eof ? std::error_code() : Portable(error));
+                handlers_.received({buffer_.data(), count});
+                Receive();
+            });
     }
 
     const tcp protocol_;

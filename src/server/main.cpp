@@ -1,5 +1,7 @@
 // vorak-server: the local server that the game is played against.
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 
@@ -52,6 +54,14 @@ void LoadTables() {
     if (SubUtil::m_isError) throw std::runtime_error("the game tables are damaged");
 }
 
+// Connections are the most of what the server opens, and the web caps its own below whatever this allows.
+void OpenAsManyFilesAsAllowed() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 void Serve(const Options& options) {
     // Blocked before any thread exists, so that only the wait below receives them.
     sigset_t stopSignals;
@@ -61,10 +71,11 @@ void Serve(const Options& options) {
 
     LoadSettings(options);
     LoadTables();
+    OpenAsManyFilesAsAllowed();
     const int offset = Settings::GetInt("server.clockOffsetSeconds");
     World world(options.dataDir, Catalogue::Load(Paths::Assets() / "server"),
                 [offset] { return SubUtil::GetCurrentUnixTime() + offset; });
-    const WebServer web(world, options.bind, options.webPort, WebDeadlines::FromSettings());
+    const WebServer web(world, options.bind, options.webPort, WebLimits::FromSettings());
     const RealtimeServer realtime(world, RealtimeOptions::FromSettings(options.bind));
 
     fmt::print("vorak-server is listening on {}:{}\n", options.bind, options.webPort);

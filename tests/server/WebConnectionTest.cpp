@@ -1,20 +1,21 @@
 #include <httplib.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <future>
+#include <thread>
 
 #include "ServerTest.h"
 #include "support/server/FrameClient.h"
+#include "support/server/HttpBytes.h"
 
 namespace vorak::server {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-constexpr std::string_view kVersionRequest = "GET /version/100 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
 // The real server, with deadlines short enough for a test.
 class WebConnections : public testing::Test {
@@ -35,31 +36,71 @@ protected:
         return clients;
     }
 
-    // Whether the server has closed it, waiting at most `patience`.
-    static bool IsClosed(const FrameClient& client, std::chrono::milliseconds patience) {
-        pollfd ready{.fd = client.Descriptor(), .events = POLLIN};
-        if (poll(&ready, 1, static_cast<int>(patience.count())) != 1) return false;
-        std::array<char, 512> bytes{};
-        return recv(client.Descriptor(), bytes.data(), bytes.size(), MSG_DONTWAIT) <= 0;
+    void UseDefaultDeadlines() {
+        server.serverSettings.erase("webIdleSeconds");
+        server.serverSettings.erase("webRequestSeconds");
+        server.Restart();
     }
 
-    // What arrives next; nothing when the server closes it or stays silent for a while.
-    static std::string ReadSome(const FrameClient& client) {
-        std::array<char, 4096> bytes{};
-        pollfd ready{.fd = client.Descriptor(), .events = POLLIN};
-        if (poll(&ready, 1, 3000) != 1) return "";
-        const ssize_t count = recv(client.Descriptor(), bytes.data(), bytes.size(), 0);
-        return {bytes.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0))};
-    }
-
-    // All that arrives on it until the server closes it, or stays silent for a while.
-    static std::string ReadAll(const FrameClient& client) {
-        std::string received;
-        for (std::string more = ReadSome(client); !more.empty(); more = ReadSome(client)) received += more;
-        return received;
+    // The path of the table archive, and the archive itself.
+    std::pair<std::string, std::string> Archive() const {
+        const int version = ApiClient(ApiClient::OverHttp(server.WebPort())).Call("version/100")["csvVer"];
+        std::string path = fmt::format("/csv_{}.zip", version);
+        const auto archive = httplib::Client("127.0.0.1", server.WebPort()).Get(path);
+        if (!archive || archive->status != 200) throw std::runtime_error("no table archive");
+        return {std::move(path), archive->body};
     }
 
     ServerProcess server;
+};
+
+// A phone on a slow link, which takes what arrives at its own pace.
+//
+// Its receive buffer is small, so that the loopback acknowledges the bytes about as they are taken, as a slow link
+// does: one that takes 2 KB a second is acknowledged 6 KB at a time, every 3 seconds. With the system's buffer it would
+// offer no window for about 30 seconds at a time, since the loopback's segments are 64 KB, and no server could tell it
+// from one that takes nothing.
+class SlowReader {
+public:
+    static constexpr int kReceiveBuffer = 4096;
+
+    SlowReader(int port, int bytesPerSecond, std::string_view request)
+        : client_(port, {.receiveBuffer = kReceiveBuffer}), bytesPerSecond_(bytesPerSecond) {
+        client_.SendBytes(request);
+    }
+
+    // Takes what its pace allows by now. False once its answer is whole or the server has closed the connection.
+    bool Step() {
+        if (isDone_) return false;
+        const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+        const auto allowed = static_cast<std::size_t>(seconds * bytesPerSecond_);
+        if (allowed <= received_.size()) return true;
+        std::string bytes(allowed - received_.size(), '\0');
+        const ssize_t count = recv(client_.Descriptor(), bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (count < 0 && (errno == EAGAIN || errno == EINTR)) return true;
+        if (count > 0) {
+            received_.append(bytes.data(), static_cast<std::size_t>(count));
+            const std::vector<HttpAnswer> answers = ReadAnswers(received_);
+            isDone_ = !answers.empty() && answers.front().whole;
+        } else {
+            isDone_ = true;
+        }
+        return !isDone_;
+    }
+
+    // What arrived of the answer's body.
+    std::string Body() const {
+        const std::vector<HttpAnswer> answers = ReadAnswers(received_);
+        return answers.empty() ? "" : answers.front().body;
+    }
+    std::size_t Received() const { return received_.size(); }
+
+private:
+    const FrameClient client_;
+    const int bytesPerSecond_;
+    const Clock::time_point start_ = Clock::now();
+    std::string received_;
+    bool isDone_ = false;
 };
 
 // Each sends a request a byte at a time, five bytes a second, which would take it ten seconds, until the server
@@ -108,7 +149,7 @@ TEST_F(WebConnections, SlowOnesNeitherHoldUpAPlayerNorStayOpen) {
 // Each asks for a picture many times in a row and takes none of the answers, which are far more than the network
 // holds, until the last of them reads everything at its leisure.
 TEST_F(WebConnections, ClientsThatTakeNoAnswerHoldUpNoPlayer) {
-    server.serverSettings["webRequestSeconds"] = 30;
+    server.serverSettings["webIdleSeconds"] = 30;
     server.Restart();
     // More than the server has workers, each with far more than the network between them holds.
     constexpr int kUnread = 70;
@@ -129,7 +170,7 @@ TEST_F(WebConnections, ClientsThatTakeNoAnswerHoldUpNoPlayer) {
     }
 
     const std::string picture = player.Get(std::string(kAsk.substr(4, kAsk.find(" HTTP") - 4)))->body;
-    const std::string answers = ReadAll(unread.back());
+    const std::string answers = ReceiveAll(unread.back());
     std::size_t count = 0;
     for (std::size_t at = answers.find("HTTP/1.1 200 OK"); at != std::string::npos;
          at = answers.find("HTTP/1.1 200 OK", at + picture.size())) {
@@ -170,7 +211,7 @@ TEST_F(WebConnections, APlayerKeepsItsOwnForRequestsInPiecesOrInARow) {
     std::this_thread::sleep_for(100ms);
     player.SendBytes(kVersionRequest.substr(20));
 
-    const std::string answers = ReadAll(player);
+    const std::string answers = ReceiveAll(player);
     std::size_t count = 0;
     for (std::size_t at = answers.find("HTTP/1.1 200 OK"); at != std::string::npos;
          at = answers.find("HTTP/1.1 200 OK", at + 1)) {
@@ -189,13 +230,13 @@ TEST_F(WebConnections, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnceOrRefu
     };
     const FrameClient client(server.WebPort());
     client.SendBytes(ask(3));
-    EXPECT_EQ(ReadSome(client), "HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(ReceiveSome(client), "HTTP/1.1 100 Continue\r\n\r\n");
     client.SendBytes("p=x");
-    EXPECT_THAT(ReadSome(client), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(ReceiveSome(client), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
 
     const FrameClient greedy(server.WebPort());
     greedy.SendBytes(ask(100'000));
-    EXPECT_THAT(ReadSome(greedy), testing::StartsWith("HTTP/1.1 413 ")) << "without asking for what it refuses";
+    EXPECT_THAT(ReceiveSome(greedy), testing::StartsWith("HTTP/1.1 413 ")) << "without asking for what it refuses";
 }
 
 // Such a client reads only once it has sent all, and would otherwise find the connection reset instead.
@@ -215,6 +256,67 @@ TEST_F(WebConnections, ARefusalReachesAClientThatSendsTooMuch) {
         ASSERT_TRUE(*answer) << status << ": " << httplib::to_string(answer->error());
         EXPECT_EQ((*answer)->status, status);
     }
+}
+
+// A new install downloads the tables before anything else.
+TEST_F(WebConnections, PlayersOnSlowLinksGetTheTablesWhole) {
+    UseDefaultDeadlines();
+    const auto [path, archive] = Archive();
+    constexpr int kKibibyte = 1024;
+    SlowReader fast(server.WebPort(), 8 * kKibibyte, PlainGet(path));
+    SlowReader slow(server.WebPort(), 2 * kKibibyte, PlainGet(path));
+    // The slower takes about 150 s, and gets twice that.
+    const auto end = Clock::now() + std::chrono::seconds(archive.size() / kKibibyte);
+    for (bool going = true; going && Clock::now() < end; std::this_thread::sleep_for(50ms)) {
+        going = fast.Step();
+        going = slow.Step() || going;
+    }
+    for (const auto& [reader, pace] : {std::pair{&fast, "8 KB/s"}, {&slow, "2 KB/s"}}) {
+        EXPECT_EQ(reader->Body().size(), archive.size()) << pace << ", after " << reader->Received() << " bytes";
+        EXPECT_TRUE(reader->Body() == archive) << pace;
+    }
+}
+
+TEST_F(WebConnections, AClientThatTakesNothingOfItsAnswerIsClosedInItsTime) {
+    constexpr int kIdleSeconds = 1;
+    server.serverSettings["webIdleSeconds"] = kIdleSeconds;
+    server.serverSettings["webRequestSeconds"] = 30;
+    server.Restart();
+    const std::string path = Archive().first;
+    // Once the server has closed the connections that fetched it.
+    std::this_thread::sleep_for(300ms);
+    const int files = server.OpenFiles();
+    const FrameClient client(server.WebPort(), {.receiveBuffer = SlowReader::kReceiveBuffer});
+    client.SendBytes(PlainGet(path));
+    pollfd begun{.fd = client.Descriptor(), .events = POLLIN};
+    ASSERT_EQ(poll(&begun, 1, 3000), 1) << "no answer";
+
+    const auto start = Clock::now();
+    const auto patience = std::chrono::seconds(kIdleSeconds) + 3s;
+    while (server.OpenFiles() > files && Clock::now() < start + patience) std::this_thread::sleep_for(50ms);
+    // Counted in the server, since the system may still hold what it has taken of the answer, and deliver it after
+    // the server has closed the connection.
+    EXPECT_LE(server.OpenFiles(), files) << "still open after " << patience.count() << " s";
+}
+
+TEST_F(WebConnections, AStopClosesTheIdleConnectionsAndFinishesTheAnswersBeingSent) {
+    UseDefaultDeadlines();
+    const auto [path, archive] = Archive();
+    const FrameClient idle(server.WebPort());
+    idle.SendBytes(kVersionRequest);
+    ASSERT_TRUE(ReceiveAnswer(idle));
+    // About five seconds for the archive.
+    SlowReader reader(server.WebPort(), 64 * 1024, PlainGet(path));
+    for (const auto stop = Clock::now() + 1s; Clock::now() < stop && reader.Step();) std::this_thread::sleep_for(50ms);
+
+    server.Terminate();
+    EXPECT_TRUE(IsClosed(idle, 2s)) << "the idle connection";
+    for (const auto end = Clock::now() + 60s; Clock::now() < end && reader.Step();) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(reader.Body().size(), archive.size()) << "after " << reader.Received() << " bytes";
+    EXPECT_TRUE(reader.Body() == archive);
+    const auto status = server.WaitForExit(10s);
+    ASSERT_TRUE(status) << "it still runs";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 }
 
 }  // namespace

@@ -6,14 +6,16 @@
 #include <type_traits>
 #include <utility>
 
-#include <asio/any_io_executor.hpp>
-#include <asio/post.hpp>
-#include <asio/thread_pool.hpp>
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 #include "platform/Log.h"
 #include "server/MatchDesk.h"
 
 namespace vorak::server {
+
+namespace asio = boost::asio;
 
 class BackOffice {
 public:

@@ -83,7 +83,7 @@ private:
         server_.waiting_.push_back(this);
         Send({PacketHeader::CREATE_ROOM_WAIT});
         patience_.expires_after(server_.options_.matchWait);
-        patience_.async_wait([this, self = shared_from_this()](const asio::error_code&) {
+        patience_.async_wait([this, self = shared_from_this()](const boost::system::error_code&) {
             if (StopWaiting()) Send({PacketHeader::CREATE_ROOM_FAIL});
         });
     }

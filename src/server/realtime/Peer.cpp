@@ -1,7 +1,7 @@
 #include "server/realtime/Peer.h"
 
 #include <fmt/format.h>
-#include <asio/write.hpp>
+#include <boost/asio/write.hpp>
 
 #include "foundation/Strings.h"
 #include "platform/Log.h"
@@ -38,7 +38,7 @@ Peer::Peer(tcp::socket socket, Clock::duration silence)
     : socket_(std::move(socket)), frames_(kLongestFrame), silence_(silence), silenceTimer_(socket_.get_executor()) {}
 
 void Peer::Start() {
-    asio::error_code ignored;
+    boost::system::error_code ignored;
     (void)socket_.set_option(tcp::no_delay(true), ignored);
     WatchSilence();
     Read();
@@ -50,21 +50,21 @@ void Peer::Admit() {
 }
 
 std::string Peer::LocalAddress() const {
-    asio::error_code ignored;
+    boost::system::error_code ignored;
     return socket_.local_endpoint(ignored).address().to_string();
 }
 
 void Peer::Read() {
-    socket_.async_read_some(asio::buffer(buffer_),
-                            [this, self = shared_from_this()](const asio::error_code& error, std::size_t count) {
-                                if (error) {
-                                    Close();
-                                    silenceTimer_.cancel();
-                                    return OnClosed();
-                                }
-                                Deliver({buffer_.data(), count});
-                                Read();
-                            });
+    socket_.async_read_some(asio::buffer(buffer_), [this, self = shared_from_this()](
+                                                       const boost::system::error_code& error, std::size_t count) {
+        if (error) {
+            Close();
+            silenceTimer_.cancel();
+            return OnClosed();
+        }
+        Deliver({buffer_.data(), count});
+        Read();
+    });
 }
 
 void Peer::Deliver(std::string_view bytes) {
@@ -93,7 +93,7 @@ void Peer::ChargePacket() {
 
 void Peer::WatchSilence() {
     silenceTimer_.expires_after(silence_);
-    silenceTimer_.async_wait([this, self = shared_from_this()](const asio::error_code& cancelled) {
+    silenceTimer_.async_wait([this, self = shared_from_this()](const boost::system::error_code& cancelled) {
         if (!cancelled && silenceTimer_.expiry() <= Clock::now()) Close();
     });
 }
@@ -109,14 +109,14 @@ void Peer::Write() {
     writing_ = std::exchange(unsent_, {});
     if (writing_.empty()) return;
     asio::async_write(socket_, asio::buffer(writing_),
-                      [this, self = shared_from_this()](const asio::error_code& error, std::size_t) {
+                      [this, self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
                           // After a failure the read goes on: the client's last words may still be on their way.
                           if (!error) Write();
                       });
 }
 
 void Peer::Close() {
-    asio::error_code ignored;
+    boost::system::error_code ignored;
     (void)socket_.close(ignored);
 }
 
@@ -131,11 +131,11 @@ Listener::Listener(asio::io_context& io, const std::string& address, int port, M
 }
 
 void Listener::Accept() {
-    acceptor_.async_accept([this](const asio::error_code& error, tcp::socket socket) {
+    acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
         if (error) {
             // Most likely out of descriptors, until some stranger's time runs out.
             retry_.expires_after(kAcceptRetry);
-            retry_.async_wait([this](const asio::error_code&) { Accept(); });
+            retry_.async_wait([this](const boost::system::error_code&) { Accept(); });
             return;
         }
         Accept();

@@ -10,12 +10,14 @@
 #include <stdexcept>
 #include <string>
 
-#include <asio/basic_waitable_timer.hpp>
-#include <asio/ip/tcp.hpp>
+#include <boost/asio/basic_waitable_timer.hpp>
+#include <boost/asio/ip/tcp.hpp>
 
 #include "foundation/Packet.h"
 
 namespace vorak::server {
+
+namespace asio = boost::asio;
 
 // The steady clock of the real-time servers' limits. It keeps the steady clock's time unless a test moves it on, which
 // lets a test pass the limits without waiting for them.

@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include <asio/io_context.hpp>
-#include <asio/post.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -50,7 +50,7 @@ void RealtimeServer::SkipTime(std::chrono::milliseconds time) {
     // A timer that is due before all others makes the io_context look at its timers again.
     asio::post(services_->io, [&io = services_->io] {
         auto wake = std::make_shared<RealtimeTimer>(io, RealtimeClock::time_point());
-        wake->async_wait([wake](const asio::error_code&) {});
+        wake->async_wait([wake](const boost::system::error_code&) {});
     });
 }
 

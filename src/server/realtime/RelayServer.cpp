@@ -60,7 +60,7 @@ std::string RelayServer::OpenRoom(const Match& match, int tableVersion) {
     std::string token = Crypto::ToHex(Crypto::RandomBytes(kTokenBytes));
     Invitation invitation{std::make_shared<Room>(office_, match, tableVersion), RealtimeTimer(io_, options_.roomWait)};
     const auto entry = invitations_.emplace(token, std::move(invitation)).first;
-    entry->second.expiry.async_wait([this, entry](const asio::error_code& cancelled) {
+    entry->second.expiry.async_wait([this, entry](const boost::system::error_code& cancelled) {
         if (cancelled) return;
         entry->second.room->CallOff();
         invitations_.erase(entry);

@@ -1,5 +1,6 @@
 #include "server/web/Api.h"
 
+#include "foundation/BuildSetting.h"
 #include "foundation/Strings.h"
 #include "foundation/SubUtil.h"
 #include "platform/Log.h"
@@ -43,10 +44,13 @@ std::optional<int> VersionIn(std::string_view path, std::string_view prefix) {
     return path.starts_with(prefix) ? Strings::ParseInt(path.substr(prefix.size())) : std::nullopt;
 }
 
-Json Banners(const Catalogue& catalogue, const std::string& origin) {
-    return wire::Array(catalogue.banners, [&origin](const Banner& banner) {
+// The pictures are on the download host, whatever address a request came by: an answer that a cache keeps for
+// every player must not take the word of one.
+Json Banners(const Catalogue& catalogue) {
+    const std::string host = BuildSetting::DownloadHost();
+    return wire::Array(catalogue.banners, [&host](const Banner& banner) {
         return wire::Object({{"key", banner.key},
-                             {"url", fmt::format("{}/Image/{}.png", origin, banner.picture)},
+                             {"url", fmt::format("{}/Image/{}.png", host, banner.picture)},
                              {"deepLink", banner.deepLink},
                              {"startTs", banner.startTs},
                              {"endTs", banner.endTs},
@@ -116,7 +120,7 @@ std::optional<Json> Api::Boot(const ApiRequest& request) const {
         return Json{{"csvVer", catalogue.tableVersion}, {"marketVer", catalogue.shop.version}};
     }
     if (VersionIn(request.path, "productList/")) return Json{{"products", wire::Products(catalogue.shop)}};
-    if (request.path == "common/banner") return Json{{"noticeBanner", Banners(catalogue, request.origin)}};
+    if (request.path == "common/banner") return Json{{"noticeBanner", Banners(catalogue)}};
     return std::nullopt;
 }
 

@@ -14,7 +14,6 @@ struct ApiRequest {
     std::optional<std::string> body;  // the form field "p"
     std::string session;
     std::string transaction;
-    std::string origin;  // the scheme, host and port by which the client reaches this server
 };
 
 class Api {

@@ -1,46 +1,51 @@
 // Serves the API, the table archive and the pictures over HTTP, on threads of its own.
 //
-// One thread receives every request whole before a worker sees it, and sends what a client does not take of its answer
-// at once, so a client that sends or reads slowly or not at all holds no worker, however many such clients there are:
-// they only wait until their time is up.
+// One thread runs every connection: an HTTP library reads and frames each request, and this server decides how long
+// a client may take to send it and to take its answer. Workers answer the API, so a client that sends or reads
+// slowly, or not at all, holds no worker and delays no other player: it only waits until its time is up.
 #pragma once
 
 #include <chrono>
 #include <memory>
 #include <string>
 
-#include "server/web/Api.h"
+#include "server/World.h"
 
 namespace vorak::server {
 
-struct WebDeadlines {
-    static WebDeadlines FromSettings();
+struct WebLimits {
+    static WebLimits FromSettings();
 
-    // A connection that has sent nothing, or nothing since its last answer, is closed after this long.
+    // A connection that has sent nothing, or nothing since it took its last answer, is closed after this long; so is
+    // one that takes nothing of its answer for as long.
     std::chrono::milliseconds idle{std::chrono::seconds(5)};
-    // A request must have arrived whole this long after its first byte, and a client may take nothing of its answer for
-    // as long.
+    // A request must have arrived whole this long after its first byte.
     std::chrono::milliseconds request{std::chrono::seconds(5)};
+    // The most connections at once, and fewer where the open-file limit would not leave room for the real-time
+    // servers and the database.
+    int connections = 10'000;
+    // Generous, since a carrier may put many phones behind one address.
+    int connectionsPerAddress = 1'024;
 };
 
 class WebServer {
 public:
     // Listens from now on; port 0 takes any free port. Throws, with one line that says why, when it cannot.
-    WebServer(World& world, const std::string& address, int port, const WebDeadlines& deadlines = {});
-    // Finishes the requests under way.
+    WebServer(World& world, const std::string& address, int port, const WebLimits& limits = {});
+    // Takes no more connections and closes those that wait for a request, finishes the requests under way and the
+    // answers being sent, each within its time, and then returns.
     ~WebServer();
+    WebServer(const WebServer&) = delete;
+    WebServer& operator=(const WebServer&) = delete;
 
     int Port() const;
+    // How many connections it keeps at most.
+    int MostConnections() const;
 
 private:
-    class Router;
-    class Doorway;
+    class Door;
 
-    void Route(int tableVersion);
-
-    Api api_;
-    std::unique_ptr<Router> router_;
-    std::unique_ptr<Doorway> doorway_;
+    std::unique_ptr<Door> door_;
 };
 
 }  // namespace vorak::server

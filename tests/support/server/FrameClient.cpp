@@ -1,5 +1,6 @@
 #include "support/server/FrameClient.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -49,6 +50,36 @@ FrameClient FrameListener::Accept() const {
 FrameClient::FrameClient(int port) : socket_(OpenSocket()) {
     const sockaddr_in address = Loopback(port);
     Check(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "connect");
+}
+
+FrameClient::FrameClient(int port, const Origin& origin) : socket_(OpenSocket()) {
+    const auto fail = [this](bool succeeded, const char* call) {
+        if (!succeeded) {
+            const int error = errno;
+            Close();
+            throw std::system_error(error, std::generic_category(), call);
+        }
+    };
+    const int yes = 1;
+    // The port is chosen as it connects, so that one port can serve connections from this address to several servers.
+    fail(setsockopt(socket_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes) == 0, "setsockopt");
+    sockaddr_in from{.sin_family = AF_INET};
+    fail(inet_pton(AF_INET, origin.address.c_str(), &from.sin_addr) == 1, "inet_pton");
+    fail(bind(socket_, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0, "bind");
+    if (origin.receiveBuffer > 0) {
+        fail(setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &origin.receiveBuffer, sizeof origin.receiveBuffer) == 0,
+             "setsockopt");
+    }
+    // The connection's wait for the system, and not its sends afterwards.
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(origin.patience);
+    timeval patience{
+        .tv_sec = seconds.count(),
+        .tv_usec = std::chrono::duration_cast<std::chrono::microseconds>(origin.patience - seconds).count()};
+    fail(setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience) == 0, "setsockopt");
+    const sockaddr_in address = Loopback(port);
+    fail(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "connect");
+    patience = {};
+    fail(setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience) == 0, "setsockopt");
 }
 
 FrameClient::FrameClient(FrameClient&& other) noexcept

@@ -1,7 +1,9 @@
-// Bare ends of a real-time connection, which can send anything and block for their answers.
+// Bare ends of a connection to one of the servers, which can send anything and block for their answers.
 #pragma once
 
+#include <chrono>
 #include <optional>
+#include <string>
 
 #include "foundation/Packet.h"
 
@@ -9,8 +11,20 @@ namespace vorak {
 
 class FrameClient {
 public:
+    // Where a connection comes from and how it takes what arrives, for tests that play a phone behind another address
+    // or on a slow link.
+    struct Origin {
+        // An address of this machine.
+        std::string address = "127.0.0.1";
+        // Set before it connects, so that the window that it offers follows; 0 leaves the system's.
+        int receiveBuffer = 0;
+        // For the system to accept the connection. Throws when it does not.
+        std::chrono::milliseconds patience{3000};
+    };
+
     // Connects to that port on this machine.
     explicit FrameClient(int port);
+    FrameClient(int port, const Origin& origin);
     FrameClient(FrameClient&& other) noexcept;
     ~FrameClient() { Close(); }
 

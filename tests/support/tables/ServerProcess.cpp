@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <ctime>
+#include <fstream>
+#include <thread>
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -25,7 +28,7 @@ int SystemTime() {
     return static_cast<int>(std::time(nullptr));
 }
 
-pid_t Spawn(std::vector<std::string> arguments, int output) {
+pid_t Spawn(std::vector<std::string> arguments, int output, std::optional<int> openFiles) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -37,6 +40,11 @@ pid_t Spawn(std::vector<std::string> arguments, int output) {
         dup2(output, STDOUT_FILENO);
         // The test's own sockets must close when the test closes them.
         closefrom(STDERR_FILENO + 1);
+        if (openFiles) {
+            const rlimit limit{.rlim_cur = static_cast<rlim_t>(*openFiles),
+                               .rlim_max = static_cast<rlim_t>(*openFiles)};
+            if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(EXIT_FAILURE);
+        }
         execv(argv.front(), argv.data());
         _exit(EXIT_FAILURE);
     }
@@ -71,16 +79,18 @@ ServerProcess::~ServerProcess() {
 void ServerProcess::Start() {
     if (pid_ != 0) return;
     const auto settings = folder_ / "server.json";
-    Json values = serverSettings;
-    values["clockOffsetSeconds"] = clockOffset_;
-    Files::Write(settings, Json{{"server", values}}.dump());
+    // It knows the addresses that its clients are given, as a deployed one does.
+    Json values = SettingsOverride();
+    values["server"] = serverSettings;
+    values["server"]["clockOffsetSeconds"] = clockOffset_;
+    Files::Write(settings, values.dump());
 
     int output[2];
     Expect(pipe2(output, O_CLOEXEC) == 0, "pipe");
     pid_ = Spawn({Paths::Programs() / "vorak-server", "--data-dir", DataFolder(), "--settings", settings, "--web-port",
                   std::to_string(WebPort()), "--match-port", std::to_string(MatchPort()), "--relay-port",
                   std::to_string(RelayPort())},
-                 output[1]);
+                 output[1], openFiles);
     close(output[1]);
     // It prints its one line when it listens.
     char character = 0;
@@ -111,6 +121,42 @@ void ServerProcess::Kill() {
 void ServerProcess::Restart() {
     Stop();
     Start();
+}
+
+void ServerProcess::Terminate() const {
+    if (pid_ != 0) kill(pid_, SIGTERM);
+}
+
+std::optional<int> ServerProcess::WaitForExit(std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + patience;
+    while (pid_ != 0) {
+        int status = 0;
+        const pid_t ended = TEMP_FAILURE_RETRY(waitpid(pid_, &status, WNOHANG));
+        if (ended == pid_) {
+            pid_ = 0;
+            return status;
+        }
+        if (Clock::now() >= end) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::nullopt;
+}
+
+std::size_t ServerProcess::ResidentBytes() const {
+    constexpr std::string_view kResident = "VmRSS:";
+    constexpr std::size_t kKibibyte = 1024;
+    // The system gives its files no size.
+    std::ifstream status(fmt::format("/proc/{}/status", pid_));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(kResident)) return std::stoul(line.substr(kResident.size())) * kKibibyte;
+    }
+    throw std::runtime_error("vorak-server is not running");
+}
+
+int ServerProcess::OpenFiles() const {
+    const std::filesystem::directory_iterator files(fmt::format("/proc/{}/fd", pid_));
+    return static_cast<int>(std::distance(std::filesystem::begin(files), std::filesystem::end(files)));
 }
 
 int ServerProcess::Now() const {

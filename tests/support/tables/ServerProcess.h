@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -32,6 +33,10 @@ public:
     // Ends it at once, as a crash would.
     void Kill();
     void Restart();
+    // Asks it to stop, as the system does when it shuts down, and returns at once.
+    void Terminate() const;
+    // Its status as waitpid gives it, once it has ended by itself within `patience`; nothing while it still runs.
+    std::optional<int> WaitForExit(std::chrono::milliseconds patience);
 
     // The server's time.
     int Now() const;
@@ -43,6 +48,9 @@ public:
     int RelayPort() const { return relay_.number; }
     std::string WebAddress() const;
     std::filesystem::path DataFolder() const { return folder_ / "data"; }
+    // What it holds now, as the system counts it.
+    std::size_t ResidentBytes() const;
+    int OpenFiles() const;
 
     // The settings that lead a client to this server.
     Json SettingsOverride() const;
@@ -51,6 +59,9 @@ public:
 
     // The "server" settings of its next start. By default it never runs out of patience with a slow machine.
     Json serverSettings{{"matchWaitSeconds", 3600}, {"roomWaitSeconds", 3600}, {"silenceSeconds", 3600}};
+    // The open files that it may hold from its next start, as both its soft and its hard limit; by default those of
+    // this process.
+    std::optional<int> openFiles;
 
 private:
     // Stays bound without listening, so that no other test takes it while the server is down.

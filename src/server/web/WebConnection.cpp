@@ -1,0 +1,261 @@
+#include "server/web/WebConnection.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include <fmt/format.h>
+
+#include "server/web/TcpProgress.h"
+#include "server/web/WebFraming.h"
+
+namespace vorak::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using boost::beast::error_code;
+using namespace std::chrono_literals;
+
+// A whole request, and the start of one that follows it at once.
+constexpr std::size_t kMostBuffered = 2 * (kLongestWebHead + kMostWebBodyBytes);
+constexpr std::size_t kDiscardStep = 4096;
+constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
+
+bool AsksToGoOn(const http::request<http::string_body>& request) {
+    return boost::beast::iequals(request[http::field::expect], "100-continue");
+}
+
+bool IsBrokenRequest(const error_code& error) {
+    static const auto& kParsing = make_error_code(http::error::bad_method).category();
+    // The client only went away.
+    if (error == http::error::end_of_stream || error == http::error::partial_message) return false;
+    return error.category() == kParsing;
+}
+
+}  // namespace
+
+WebConnection::WebConnection(asio::ip::tcp::socket socket, const asio::ip::address& address, WebHall& hall)
+    : socket_(std::move(socket)),
+      address_(address),
+      hall_(hall),
+      timer_(socket_.get_executor()),
+      buffer_(kMostBuffered) {
+    hall_.open.insert(this);
+}
+
+WebConnection::~WebConnection() {
+    Close();
+}
+
+void WebConnection::Start() {
+    Wait();
+}
+
+void WebConnection::Close() {
+    if (phase_ == Phase::Closed) return;
+    phase_ = Phase::Closed;
+    hall_.admission.Works(*this);
+    hall_.admission.Leave(address_);
+    hall_.open.erase(this);
+    timer_.cancel();
+    error_code ignored;
+    socket_.close(ignored);
+    if (hall_.isStopping && hall_.open.empty() && hall_.whenAllClosed) hall_.whenAllClosed();
+}
+
+void WebConnection::Stop() {
+    keepsAlive_ = false;
+    if (phase_ == Phase::Waiting || phase_ == Phase::Receiving) Close();
+}
+
+void WebConnection::Wait() {
+    phase_ = Phase::Waiting;
+    since_.reset();
+    hall_.admission.Idles(*this);
+    Check();
+    if (phase_ != Phase::Waiting) return;
+    // It may have come with the last.
+    if (buffer_.size() > 0) return Receive();
+    buffer_.shrink_to_fit();
+    socket_.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
+        if (self->phase_ != Phase::Waiting) return;
+        if (error) return self->Close();
+        self->Receive();
+    });
+}
+
+void WebConnection::Receive() {
+    hall_.admission.Works(*this);
+    phase_ = Phase::Receiving;
+    since_ = Clock::now();
+    Check();
+    LimitWebRequest(parser_.emplace());
+    http::async_read_header(socket_, buffer_, *parser_,
+                            [self = shared_from_this()](error_code error, std::size_t) { self->OnHeader(error); });
+}
+
+void WebConnection::OnHeader(error_code error) {
+    if (phase_ != Phase::Receiving) return;
+    if (error) {
+        if (error == http::error::header_limit || error == http::error::buffer_overflow) {
+            return Refuse(http::status::request_header_fields_too_large);
+        }
+        if (error == http::error::body_limit) return Refuse(http::status::payload_too_large);
+        return IsBrokenRequest(error) ? Refuse(http::status::bad_request) : Close();
+    }
+    if (const auto refusal = WhyRefused(*parser_)) return Refuse(*refusal);
+    if (parser_->is_done() || !AsksToGoOn(parser_->get())) return ReadBody();
+    asio::async_write(socket_, asio::buffer(kGoAhead.data(), kGoAhead.size()),
+                      [self = shared_from_this()](error_code error, std::size_t) {
+                          if (self->phase_ != Phase::Receiving) return;
+                          if (error) return self->Close();
+                          self->ReadBody();
+                      });
+}
+
+void WebConnection::ReadBody() {
+    http::async_read(socket_, buffer_, *parser_,
+                     [self = shared_from_this()](error_code error, std::size_t) { self->OnRequest(error); });
+}
+
+void WebConnection::OnRequest(error_code error) {
+    if (phase_ != Phase::Receiving) return;
+    if (error) {
+        if (error == http::error::body_limit) return Refuse(http::status::payload_too_large);
+        return IsBrokenRequest(error) ? Refuse(http::status::bad_request) : Close();
+    }
+    ++answered_;
+    version_ = parser_->get().version();
+    keepsAlive_ = keepsAlive_ && parser_->keep_alive() && answered_ < kMostRequests && !hall_.isStopping;
+    auto routed = hall_.routes.Route(parser_->get());
+    parser_.reset();
+    if (const auto* answer = std::get_if<WebAnswer>(&routed)) return Send(*answer);
+
+    phase_ = Phase::Answering;
+    timer_.cancel();
+    // So that the stop waits for the worker.
+    answering_.emplace(socket_.get_executor());
+    asio::post(hall_.workers, [self = shared_from_this(), executor = socket_.get_executor(),
+                               call = std::get<ApiRequest>(std::move(routed))]() mutable {
+        WebAnswer answer = self->hall_.routes.Call(call);
+        // The connection is only ever touched, and let go of, on its own thread.
+        asio::post(executor, [self = std::move(self), answer = std::move(answer)] {
+            self->answering_.reset();
+            if (self->phase_ == Phase::Answering) self->Send(answer);
+        });
+    });
+}
+
+void WebConnection::Refuse(http::status status) {
+    keepsAlive_ = false;
+    parser_.reset();
+    Send({.status = status});
+}
+
+void WebConnection::Send(const WebAnswer& answer) {
+    static const auto kNothing = std::make_shared<const std::string>();
+    phase_ = Phase::Sending;
+    body_ = answer.body ? answer.body : kNothing;
+    auto& response = response_.emplace(answer.status, version_);
+    if (!answer.contentType.empty()) response.set(http::field::content_type, answer.contentType);
+    if (answer.status == http::status::method_not_allowed) response.set(http::field::allow, "GET, POST");
+    response.body() = {body_->data(), body_->size()};
+    response.keep_alive(keepsAlive_);
+    if (keepsAlive_) {
+        const auto idle = std::chrono::duration_cast<std::chrono::seconds>(hall_.limits.idle).count();
+        response.set(http::field::keep_alive, fmt::format("timeout={}, max={}", idle, kMostRequests - answered_));
+    }
+    response.prepare_payload();
+
+    lastProgress_ = Clock::now();
+    if (const auto progress = ReadTcpProgress(socket_.native_handle())) acknowledged_ = progress->acknowledged;
+    Check();
+    http::async_write(socket_, response,
+                      [self = shared_from_this()](error_code error, std::size_t) { self->OnSent(error); });
+}
+
+void WebConnection::OnSent(error_code error) {
+    if (phase_ != Phase::Sending) return;
+    response_.reset();
+    body_.reset();
+    if (error) return Close();
+    if (keepsAlive_) return Wait();
+    End();
+}
+
+// Closed at once, the connection would be reset, which may destroy the answer before the client has read it; so
+// what the client still sends is thrown away until it closes or its time is up.
+void WebConnection::End() {
+    phase_ = Phase::Ending;
+    since_.reset();
+    error_code ignored;
+    socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+    Check();
+    if (phase_ == Phase::Ending) Discard();
+}
+
+void WebConnection::Discard() {
+    buffer_.clear();
+    socket_.async_read_some(buffer_.prepare(kDiscardStep), [self = shared_from_this()](error_code error, std::size_t) {
+        if (self->phase_ != Phase::Ending) return;
+        if (error) return self->Close();
+        self->Discard();
+    });
+}
+
+void WebConnection::Check() {
+    const auto now = Clock::now();
+    const WebLimits& limits = hall_.limits;
+    bool hasAll = true;
+    switch (phase_) {
+        case Phase::Waiting:
+        case Phase::Ending: {
+            const bool isTaking = IsTaking(now, hasAll);
+            // Its time to idle begins once it has taken its answer.
+            if (!hasAll) {
+                since_.reset();
+                return isTaking ? CheckAt(now + ProgressTick()) : Close();
+            }
+            if (!since_) since_ = now;
+            const auto deadline = *since_ + (phase_ == Phase::Waiting ? limits.idle : limits.request);
+            return now >= deadline ? Close() : CheckAt(deadline);
+        }
+        case Phase::Receiving: {
+            const auto deadline = *since_ + limits.request;
+            return now >= deadline ? Close() : CheckAt(deadline);
+        }
+        case Phase::Sending: return IsTaking(now, hasAll) ? CheckAt(now + ProgressTick()) : Close();
+        case Phase::Answering:
+        case Phase::Closed: return;
+    }
+}
+
+void WebConnection::CheckAt(Clock::time_point moment) {
+    timer_.expires_at(moment);
+    timer_.async_wait([self = shared_from_this()](error_code error) {
+        if (!error) self->Check();
+    });
+}
+
+std::chrono::milliseconds WebConnection::ProgressTick() const {
+    return std::clamp(hall_.limits.idle / 5, std::chrono::milliseconds(50ms), std::chrono::milliseconds(1s));
+}
+
+bool WebConnection::IsTaking(Clock::time_point now, bool& hasAll) {
+    const auto progress = ReadTcpProgress(socket_.native_handle());
+    // A socket that cannot tell is broken, and its next step fails.
+    if (!progress) return true;
+    hasAll = progress->waiting == 0;
+    if (progress->acknowledged != acknowledged_) {
+        acknowledged_ = progress->acknowledged;
+        lastProgress_ = now;
+    }
+    return hasAll || now - lastProgress_ < hall_.limits.idle;
+}
+
+}  // namespace vorak::server

@@ -1,0 +1,142 @@
+// Many connections at once against the real process: what one machine can hold, and what it costs the server.
+
+#include <thread>
+
+#include "ServerTest.h"
+#include "support/server/FrameClient.h"
+#include "support/server/HeldConnections.h"
+#include "support/server/HttpBytes.h"
+
+namespace vorak::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Far more than the server may open, for files of every kind.
+constexpr int kHeld = 6000;
+constexpr int kServerFiles = 4096;
+constexpr auto kAttack = 25s;
+// For the other connections of this process.
+constexpr int kOwnFiles = 500;
+
+// The round trips that got no answer.
+long Unanswered(const std::vector<double>& times) {
+    return std::ranges::count_if(times, [](double time) { return std::isinf(time); });
+}
+
+TEST(WebCrowd, OneMachineCannotTakeEveryPlayerOffline) {
+    AllowOpenFiles(kHeld + kOwnFiles);
+    ServerProcess server;
+    server.openFiles = kServerFiles;
+    server.Restart();
+
+    std::atomic<bool> done = false;
+    int mostFiles = 0;
+    std::vector<double> pings;
+    std::vector<double> player;
+    HeldConnections::Figures held;
+    {
+        HeldConnections attack(server.WebPort(), kHeld);
+        std::jthread pinger([&] { pings = PingRealtimePorts(server.MatchPort(), server.RelayPort(), done); });
+        std::jthread phone([&] { player = AskAsPlayer(server.WebPort(), "127.0.0.2", done); });
+        for (const auto end = std::chrono::steady_clock::now() + kAttack; std::chrono::steady_clock::now() < end;) {
+            mostFiles = std::max(mostFiles, server.OpenFiles());
+            std::this_thread::sleep_for(500ms);
+        }
+        done = true;
+        phone.join();
+        pinger.join();
+        held = attack.Stop();
+    }
+    const std::string figures = fmt::format(
+        "; the server held at most {} files of {}; the attack opened {} connections, got {} answers, had {} "
+        "closed and {} open at the end",
+        mostFiles, kServerFiles, held.opened, held.answers, held.closed, held.open);
+    ASSERT_FALSE(player.empty());
+    EXPECT_EQ(Unanswered(player), 0) << "of the player's " << player.size() << " requests" << figures;
+    EXPECT_EQ(Unanswered(pings), 0) << "of " << pings.size() << " pings" << figures;
+    EXPECT_GT(held.opened, 0) << figures;
+}
+
+// With every place taken, the connection that has waited longest for its next request makes room, and none is taken
+// from a client that is sending one; one address never has more than its share.
+TEST(WebCrowd, TheLongestIdleMakesRoomAndEachAddressHasItsShare) {
+    ServerProcess server;
+    server.serverSettings["webConnections"] = 4;
+    server.serverSettings["webIdleSeconds"] = 30;
+    server.serverSettings["webRequestSeconds"] = 30;
+    server.Restart();
+    const auto answered = [](const FrameClient& client) {
+        client.SendBytes(kVersionRequest);
+        const auto answer = ReceiveAnswer(client);
+        return answer && answer->status == 200;
+    };
+
+    std::vector<FrameClient> kept;
+    for (int index = 0; index < 4; ++index) {
+        ASSERT_TRUE(answered(kept.emplace_back(server.WebPort()))) << index;
+        std::this_thread::sleep_for(20ms);
+    }
+    const FrameClient newcomer(server.WebPort());
+    EXPECT_TRUE(answered(newcomer)) << "room is made";
+    EXPECT_TRUE(IsClosed(kept[0], 2s)) << "by the one that idled longest";
+    for (int index = 1; index < 4; ++index) EXPECT_FALSE(IsClosed(kept[index], 0ms)) << index;
+
+    for (int index = 1; index < 4; ++index) kept[index].SendBytes(kVersionRequest.substr(0, 3));
+    newcomer.SendBytes(kVersionRequest.substr(0, 3));
+    std::this_thread::sleep_for(200ms);
+    const FrameClient late(server.WebPort());
+    late.SendBytes(kVersionRequest);
+    const auto refusal = ReceiveAnswer(late);
+    ASSERT_TRUE(refusal) << "told why";
+    EXPECT_EQ(refusal->status, 503);
+    EXPECT_TRUE(IsClosed(late, 2s));
+    for (int index = 1; index < 4; ++index) EXPECT_FALSE(IsClosed(kept[index], 0ms)) << "still sending " << index;
+
+    server.serverSettings["webConnections"] = 100;
+    server.serverSettings["webConnectionsPerAddress"] = 2;
+    server.Restart();
+    const FrameClient::Origin carrier{.address = "127.0.0.3"};
+    const FrameClient first(server.WebPort(), carrier);
+    const FrameClient second(server.WebPort(), carrier);
+    EXPECT_TRUE(answered(first) && answered(second));
+    const FrameClient third(server.WebPort(), carrier);
+    third.SendBytes(kVersionRequest);
+    const auto turnedAway = ReceiveAnswer(third);
+    EXPECT_TRUE(turnedAway && turnedAway->status == 503);
+    EXPECT_TRUE(answered(FrameClient(server.WebPort(), {.address = "127.0.0.4"}))) << "another address";
+}
+
+// Each asks for a picture and reads nothing of it, so that all but what the network holds waits in the server.
+TEST(WebCrowd, ClientsThatTakeNoneOfAPictureHoldLittleOfTheServersMemory) {
+    constexpr int kClients = 1000;
+    constexpr std::size_t kMostMemory = 64 << 20;
+    const std::string ask = PlainGet("/Image/banner_newuser.png");
+    AllowOpenFiles(kClients + kOwnFiles);
+    ServerProcess server;
+    // No client is closed while the memory is measured.
+    server.serverSettings["webIdleSeconds"] = 60;
+    server.serverSettings["webRequestSeconds"] = 60;
+    server.Restart();
+    {
+        const FrameClient first(server.WebPort());
+        first.SendBytes(ask);
+        const auto picture = ReceiveAnswer(first);
+        ASSERT_TRUE(picture && picture->status == 200 && picture->body.size() > kMostMemory / kClients)
+            << "a picture larger than each client's share";
+    }
+    const std::size_t before = server.ResidentBytes();
+
+    std::vector<FrameClient> clients;
+    for (int index = 0; index < kClients; ++index) clients.emplace_back(server.WebPort()).SendBytes(ask);
+    std::size_t most = 0;
+    for (int sample = 0; sample < 30; ++sample) {
+        most = std::max(most, server.ResidentBytes());
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_LE(most - std::min(most, before), kMostMemory)
+        << fmt::format("{:.1f} MiB before, {:.1f} MiB at most", before / 1048576.0, most / 1048576.0);
+}
+
+}  // namespace
+}  // namespace vorak::server
