@@ -90,6 +90,20 @@ bool MatchDesk::Start(const Match& match) {
     }
 }
 
+bool MatchDesk::CallOff(const Match& match) {
+    bool gaveBack = false;
+    world_.Transact([&](Store& store) {
+        for (Visit& player : OpenPlayers(world_, match)) {
+            if (!std::exchange(player.account.inMatch, false)) continue;
+            gaveBack = true;
+            if (IsAt(player.account, match.mode, MatchPhase::Fighting)) player.account.run.phase = MatchPhase::Entered;
+            if (match.mode == MatchMode::Survival) Deposit(player, Goods::Ticket, 1);
+            store.SaveAccount(player.account);
+        }
+    });
+    return gaveBack;
+}
+
 std::map<int, Json> MatchDesk::Settle(const Match& match, bool hostWon) {
     const bool survival = match.mode == MatchMode::Survival;
     std::map<int, Json> results;

@@ -25,6 +25,9 @@ public:
     bool HasEntered(int srl, MatchMode mode);
     // Uses up the entries and, in survival, a ticket each. False, and nothing changes, when a player lacks either.
     bool Start(const Match& match);
+    // Gives back what Start took, for a battle that never began: the entries hold again and the tickets return.
+    // False when there was nothing to give back, since the match was called off or settled already.
+    bool CallOff(const Match& match);
     // Books the result and returns, by serial, the body of each player's GAME_END. A player is booked once for each
     // Start, and is missing from the result of any further call.
     std::map<int, Json> Settle(const Match& match, bool hostWon);

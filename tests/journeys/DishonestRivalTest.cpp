@@ -9,6 +9,7 @@
 #include "support/app/Duelist.h"
 #include "support/server/ApiClient.h"
 #include "support/server/FrameClient.h"
+#include "support/server/StalledStore.h"
 #include "tables/GlobalCsv.h"
 #include "tables/text/LanguageCsv.h"
 
@@ -104,13 +105,31 @@ TEST_F(DishonestRival, AnImpossibleIntroductionEndsTheSearch) {
     EXPECT_FALSE(GameInfo::Read(HonestInfo().dump(), GameMode::Battlefield)) << "its levels are fixed";
 }
 
+// Up to the start signal, even once both are ready and the server is booking the start.
 TEST_F(DishonestRival, LeavingAtTheLastMomentClosesTheSpinner) {
-    FrameClient relay = Meet();
-    relay.Send({SYNC_GAME_INFO, HonestInfo().dump()});
-    game.AwaitShown("PopupLoading");
-    relay.Close();
-    game.AwaitShown("PopupCheck");
-    EXPECT_THAT(Game::OpenPopups(), testing::ElementsAre("PopupSurvival", "PopupCheck"));
+    for (const bool isReady : {false, true}) {
+        SCOPED_TRACE(isReady ? "both ready" : "only the game ready");
+        FrameClient relay = Meet();
+        relay.Send({SYNC_GAME_INFO, HonestInfo().dump()});
+        game.AwaitShown("PopupLoading");
+        {
+            std::optional<StalledStore> stalled;
+            if (isReady) {
+                stalled.emplace(world.server.DataFolder());
+                relay.Send({GAME_READY});
+            }
+            relay.Leave();
+        }
+        game.Await([this] { return game.Shown("PopupCheck") || Duelist::Manager(); });
+        ASSERT_FALSE(Duelist::Manager()) << "the battle began";
+        ASSERT_EQ(game.TextOf("PopupCheck/lb_desc"), LanguageCsv::GetString("MATCHING_PLAYER_DODGE"));
+        EXPECT_THAT(Game::OpenPopups(), testing::ElementsAre("PopupSurvival", "PopupCheck"));
+        if (isReady) {
+            game.Run(1);
+            game.Screenshot("rival-left-before-the-start");
+        }
+        game.PressKey(Key::Back);
+    }
 }
 
 TEST_F(DishonestRival, IllegalMovesAreReportedAndNotPlayed) {

@@ -66,6 +66,22 @@ TEST_F(Matches, StartForBothOrNeitherAndSettleOnce) {
     EXPECT_EQ(player.global["pvpDaily"]["winCount"], 0);
 }
 
+TEST_F(Matches, AStartCalledOffGivesBackOnceWhatItTook) {
+    Become({.stagesCleared = 5, .tickets = 2});
+    const Match match{MatchMode::Survival, srl, rivalSrl};
+    for (ApiClient* side : {&player, &rival}) side->Call("play/pvp/start");
+    const std::string before[] = {ToDocument(seed.Read(srl)), ToDocument(seed.Read(rivalSrl))};
+    EXPECT_FALSE(desk.CallOff(match)) << "nothing was taken yet";
+
+    ASSERT_TRUE(desk.Start(match));
+    EXPECT_TRUE(desk.CallOff(match));
+    EXPECT_FALSE(desk.CallOff(match));
+    EXPECT_TRUE(desk.Settle(match, true).empty()) << "the battle never began";
+    EXPECT_EQ(ToDocument(seed.Read(srl)), before[0]);
+    EXPECT_EQ(ToDocument(seed.Read(rivalSrl)), before[1]);
+    EXPECT_TRUE(desk.Start(match)) << "the entries hold again";
+}
+
 TEST_F(Matches, SurvivalWinsBuildAStreakTheDailyBonusAndTheTrophyRoad) {
     SetGlobals({{"PVP_WIN_BONUS_COUNT", "2"}, {"PVP_WIN_BONUS_RUBY", "7"}});
     const int secondRank = economy.survival.winTrophies + 1;

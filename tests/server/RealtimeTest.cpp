@@ -1,10 +1,11 @@
 #include <poll.h>
 
-#include <future>
+#include <thread>
 
 #include "ServerTest.h"
 #include "server/realtime/RealtimeServer.h"
 #include "support/server/FrameClient.h"
+#include "support/server/StalledStore.h"
 
 namespace vorak::server {
 namespace {
@@ -12,7 +13,9 @@ namespace {
 using enum PacketHeader;
 using namespace std::chrono_literals;
 
-class Realtime : public ServerTest {
+// The game's side of the conversation with the matching server and the relay, as scripts. Ann and Bob have entered
+// survival, and Ann asks first, so she is the host.
+class Conversation {
 protected:
     static constexpr int kTickets = 5;
     static constexpr int kTrophies = 100;
@@ -22,34 +25,23 @@ protected:
         FrameClient guest;
     };
 
-    void Serve(const std::function<void(RealtimeOptions&)>& edit) {
-        RealtimeOptions options{.address = "127.0.0.1", .matchWait = 1h, .roomWait = 1h, .silence = 1h};
-        edit(options);
-        server.emplace(world, options);
-    }
-    void SetUp() override {
-        Serve([](RealtimeOptions&) {});
-    }
+    virtual ~Conversation() = default;
+    virtual int MatchPort() const = 0;
+    virtual int RelayPort() const = 0;
 
-    int Enter(const std::string& name, const char* path = "play/pvp/start") {
-        Become({.channelId = name, .name = name, .stagesCleared = 10, .tickets = kTickets, .trophies = kTrophies});
-        if (path) player.Call(path);
-        return srl;
-    }
-
-    FrameClient Ask(int who, std::string_view terms = "1;0;1;9;0") {
-        FrameClient client(server->MatchPort());
+    FrameClient Ask(int who, std::string_view terms = "1;0;1;9;0") const {
+        FrameClient client(MatchPort());
         client.Send({MATCHING_SERVER_CONNECT_SUCCESS, fmt::format("{};{}", who, terms)});
         return client;
     }
 
-    std::string TokenFor(FrameClient& client) {
+    std::string TokenFor(FrameClient& client) const {
         const std::string info = client.Expect(RELAY_SERVER_INFO);
-        EXPECT_THAT(info, testing::EndsWith(fmt::format(";127.0.0.1:{}", server->RelayPort())));
+        EXPECT_THAT(info, testing::EndsWith(fmt::format(";127.0.0.1:{}", RelayPort())));
         return info.substr(0, info.find(';'));
     }
 
-    std::string MatchAnnAndBob() {
+    std::string MatchAnnAndBob() const {
         FrameClient first = Ask(ann);
         first.Expect(CREATE_ROOM_WAIT);
         FrameClient second = Ask(bob);
@@ -58,15 +50,15 @@ protected:
         return token;
     }
 
-    FrameClient Join(int who, const std::string& token, int tableVersion = 1) {
-        FrameClient client(server->RelayPort());
+    FrameClient Join(int who, const std::string& token, int tableVersion = 1) const {
+        FrameClient client(RelayPort());
         client.Send({RELAY_SERVER_CONNECT_SUCCESS, fmt::format("{};{}", who, tableVersion)});
         client.Expect(RELAY_SERVER_CONNECT_SUCCESS);
         client.Send({ROOM_JOIN, token});
         return client;
     }
 
-    Pair Gather(const std::string& token) {
+    Pair Gather(const std::string& token) const {
         Pair pair{Join(ann, token), Join(bob, token)};
         for (FrameClient* client : {&pair.host, &pair.guest})
             EXPECT_EQ(client->Expect(ROOM_JOIN_END), std::to_string(ann));
@@ -76,6 +68,39 @@ protected:
     static void Begin(Pair& pair) {
         for (FrameClient* client : {&pair.host, &pair.guest}) client->Send({GAME_READY});
         for (FrameClient* client : {&pair.host, &pair.guest}) client->Expect(GAME_START);
+    }
+
+    int ann = 0;
+    int bob = 0;
+};
+
+// Holds the world's transactions.
+StalledStore Stall(World& world) {
+    return StalledStore([&world](const std::function<void()>& inside) { world.Transact([&](Store&) { inside(); }); });
+}
+
+class Realtime : public ServerTest, public Conversation {
+protected:
+    Realtime() {
+        ann = Enter("ann");
+        bob = Enter("bob");
+    }
+
+    void Serve(const std::function<void(RealtimeOptions&)>& edit) {
+        RealtimeOptions options{.address = "127.0.0.1", .matchWait = 1h, .roomWait = 1h, .silence = 1h};
+        edit(options);
+        server.emplace(world, options);
+    }
+    void SetUp() override {
+        Serve([](RealtimeOptions&) {});
+    }
+    int MatchPort() const override { return server->MatchPort(); }
+    int RelayPort() const override { return server->RelayPort(); }
+
+    int Enter(const std::string& name, const char* path = "play/pvp/start") {
+        Become({.channelId = name, .name = name, .stagesCleared = 10, .tickets = kTickets, .trophies = kTrophies});
+        if (path) player.Call(path);
+        return srl;
     }
 
     Pair StartBattle() {
@@ -93,8 +118,6 @@ protected:
     int TicketsOf(int who) { return seed.Read(who).goods.at(Goods::Ticket); }
 
     std::optional<RealtimeServer> server;
-    const int ann = Enter("ann");
-    const int bob = Enter("bob");
 };
 
 TEST_F(Realtime, RelaysAWholeMatchAndBooksItOnce) {
@@ -229,26 +252,6 @@ TEST_F(Realtime, LeavingBeforeTheStartCostsNothing) {
     MatchAnnAndBob();
 }
 
-// Holds back every transaction from its construction to its destruction, as a slow disk or a long queue would.
-class StalledStore {
-public:
-    explicit StalledStore(World& world) {
-        std::promise<void> held;
-        holder_ = std::async(std::launch::async, [&] {
-            world.Transact([&](Store&) {
-                held.set_value();
-                release_.get_future().wait();
-            });
-        });
-        held.get_future().wait();
-    }
-    ~StalledStore() { release_.set_value(); }
-
-private:
-    std::promise<void> release_;
-    std::future<void> holder_;
-};
-
 // Whether a ping is answered within a bound that is far beyond any honest delay.
 bool AnswersPing(FrameClient& client) {
     client.Send({PING_CHECK});
@@ -262,7 +265,7 @@ TEST_F(Realtime, NoClientWaitsForTheStoreOnAnothersBehalf) {
     FrameClient pinger(server->MatchPort());
     std::optional<FrameClient> seeker;
     {
-        const StalledStore stalled(world);
+        const StalledStore stalled = Stall(world);
         seeker.emplace(Ask(cat));
         for (FrameClient* client : {&pair.host, &pair.guest}) client->Send({GAME_READY});
         EXPECT_TRUE(AnswersPing(pinger)) << "while a match request and a start wait";
@@ -270,7 +273,7 @@ TEST_F(Realtime, NoClientWaitsForTheStoreOnAnothersBehalf) {
     seeker->Expect(CREATE_ROOM_WAIT);
     for (FrameClient* client : {&pair.host, &pair.guest}) client->Expect(GAME_START);
     {
-        const StalledStore stalled(world);
+        const StalledStore stalled = Stall(world);
         pair.host.Send({GAME_END, "true"});
         EXPECT_TRUE(AnswersPing(pinger)) << "while a result waits";
     }
@@ -278,20 +281,53 @@ TEST_F(Realtime, NoClientWaitsForTheStoreOnAnothersBehalf) {
     EXPECT_FALSE(HasWon(pair.guest));
 }
 
-TEST_F(Realtime, LeavingWhileTheBattleStartsLosesIt) {
-    Pair pair = Gather(MatchAnnAndBob());
-    {
-        const StalledStore stalled(world);
-        for (FrameClient* client : {&pair.host, &pair.guest}) client->Send({GAME_READY});
-        // Surely after the guest's readiness.
-        pair.guest.Send({SYNC_GAME_INFO, "a late introduction"});
-        EXPECT_EQ(pair.guest.Receive(), std::nullopt);
+// Until GAME_START is sent, whoever leaves has left before the start, even while the start is being booked. Who
+// leaves says ready last, so that the other's readiness has been heard.
+TEST_F(Realtime, LeavingWhileTheBattleStartsIsStillLeavingBeforeIt) {
+    const auto untimely = [](FrameClient& client) {
+        client.Send({SYNC_GAME_INFO, "a late introduction"});
+        EXPECT_EQ(client.Receive(), std::nullopt);
+    };
+    const std::tuple<const char*, bool, std::function<void(FrameClient&)>> cases[] = {
+        {"the host leaves", true, &FrameClient::Leave},
+        {"the guest is dropped for an untimely message", false, untimely},
+    };
+    for (const auto& [name, hostLeaves, leave] : cases) {
+        SCOPED_TRACE(name);
+        auto [host, guest] = Gather(MatchAnnAndBob());
+        FrameClient& leaver = hostLeaves ? host : guest;
+        FrameClient& left = hostLeaves ? guest : host;
+        {
+            const StalledStore stalled = Stall(world);
+            for (FrameClient* client : {&left, &leaver}) client->Send({GAME_READY});
+            leave(leaver);
+        }
+        EXPECT_EQ(left.Receive(), Packet{LOBBY_DISCONNECT});
+        for (const int who : {ann, bob}) {
+            EXPECT_EQ(TicketsOf(who), kTickets);
+            EXPECT_EQ(seed.Read(who).survival.losses, 0);
+        }
     }
-    pair.host.Expect(GAME_START);
-    pair.host.Expect(INGAME_DISCONNECT);
-    EXPECT_TRUE(HasWon(pair.host));
-    EXPECT_EQ(TicketsOf(bob), kTickets - 1);
-    EXPECT_EQ(seed.Read(bob).survival.losses, 1);
+
+    FrameClient request = Ask(ann, "1;1;1;9;0");
+    const std::string token = TokenFor(request);
+    FrameClient alone = Join(ann, token);
+    alone.Expect(ROOM_JOIN_END);
+    {
+        const StalledStore stalled = Stall(world);
+        alone.Send({GAME_READY, "{};{}"});
+        alone.Leave();
+    }
+    // Nobody is left to be told. Whoever comes back is dropped while the start is being booked or called off, and
+    // hears LOBBY_DISCONNECT once the room is over.
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (Join(ann, token).Receive() != Packet{LOBBY_DISCONNECT} && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(TicketsOf(ann), kTickets) << "against the computer too";
+    EXPECT_EQ(seed.Read(ann).survival.losses, 0);
+    FrameClient again = Ask(ann, "1;1;1;9;0");
+    TokenFor(again);
 }
 
 // The limits are far longer than any stall of the machine, and the clock jumps over them.
@@ -321,6 +357,48 @@ TEST_F(Realtime, ASilentPlayerIsDroppedAndAStrangerCannotLinger) {
     pair.host.Expect(INGAME_DISCONNECT);
     EXPECT_TRUE(HasWon(pair.host));
     EXPECT_EQ(stranger.Receive(), std::nullopt);
+}
+
+// The real server, on its own tables and database.
+class RealtimeProcess : public testing::Test, public Conversation {
+protected:
+    RealtimeProcess() {
+        ann = Enter("ann");
+        bob = Enter("bob");
+    }
+    int MatchPort() const override { return server.MatchPort(); }
+    int RelayPort() const override { return server.RelayPort(); }
+
+    int Enter(const std::string& name) {
+        const int srl = seed.Add(
+            {.channelId = name, .name = name, .stagesCleared = 10, .tickets = kTickets, .trophies = kTrophies});
+        ApiClient web(ApiClient::OverHttp(server.WebPort()));
+        web.LogIn(name);
+        web.Call("play/pvp/start");
+        return srl;
+    }
+
+    ServerProcess server;
+    AccountSeed seed{server.DataFolder()};
+};
+
+TEST_F(RealtimeProcess, WhoLeavesBeforeGameStartHasLeftTheMatchAndCostsNobodyAnything) {
+    auto [host, guest] = Gather(MatchAnnAndBob());
+    const std::map<int, SurvivalRecord> before{{ann, seed.Read(ann).survival}, {bob, seed.Read(bob).survival}};
+    {
+        // Keeps the server's start waiting for the database until the guest's end has been heard.
+        const StalledStore stalled(server.DataFolder());
+        for (FrameClient* client : {&host, &guest}) client->Send({GAME_READY});
+        guest.Leave();
+    }
+    EXPECT_EQ(host.Receive(), Packet{LOBBY_DISCONNECT});
+    for (const int who : {ann, bob}) {
+        const Account account = seed.Read(who);
+        EXPECT_EQ(account.goods.at(Goods::Ticket), kTickets);
+        EXPECT_EQ(account.survival, before.at(who));
+    }
+    Pair again = Gather(MatchAnnAndBob());
+    Begin(again);
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ public:
     void Drop(std::string_view reason);
     // The address at which the client has reached this server.
     std::string LocalAddress() const;
+    // False from the moment the connection is closed, before OnClosed.
+    bool IsOpen() const { return socket_.is_open(); }
 
 protected:
     // Every packet but the heartbeat. An exception drops the client.
@@ -75,8 +77,6 @@ protected:
 
     // Until then the client is a stranger, whose packets do not put off the silence limit.
     void Admit();
-    // False from the moment the connection is closed, before OnClosed.
-    bool IsOpen() const { return socket_.is_open(); }
     asio::any_io_executor Executor() { return socket_.get_executor(); }
 
 private:

@@ -20,7 +20,7 @@ Room::Room(BackOffice& office, const Match& match, int tableVersion)
 void Room::Join(Peer& peer, int srl, int tableVersion) {
     Seat& seat = SeatOf(srl);
     Demand(!seat.peer && tableVersion == tableVersion_, "not this room's player");
-    // A seat left while the battle starts stays empty: its player loses.
+    // A seat left while the battle starts stays empty, and the start is called off.
     Demand(phase_ != Phase::Starting, "the battle is starting");
     seat.peer = &peer;
     if (phase_ == Phase::Over) return peer.Send({LOBBY_DISCONNECT});
@@ -57,10 +57,14 @@ void Room::Introduce(Seat& seat, const Packet& packet) {
 
 void Room::Begin(bool started) {
     if (!started) return Dismiss();
+    // A client that was dropped has left, though the room may not have heard yet.
+    if (!std::ranges::all_of(seats_, [](const Seat& seat) { return seat.peer && seat.peer->IsOpen(); })) {
+        // Whoever stays hears of it only once the entries hold again, so that a new search finds them.
+        return office_.Run([match = match_](MatchDesk& desk) { return desk.CallOff(match); },
+                           [this, self = shared_from_this()](std::optional<bool>) { Dismiss(); });
+    }
     phase_ = Phase::Fighting;
     SendToAll({GAME_START});
-    const auto gone = std::ranges::find(seats_, nullptr, &Seat::peer);
-    if (gone != seats_.end()) Forfeit(*gone);
 }
 
 void Room::Fight(Seat& seat, const Packet& packet) {
@@ -93,7 +97,7 @@ void Room::Leave(int srl) {
     Seat& seat = SeatOf(srl);
     seat.peer = nullptr;
     if (phase_ == Phase::Fighting) return Forfeit(seat);
-    // Otherwise the start decides.
+    // While Starting, the start calls itself off once it is booked.
     if (phase_ != Phase::Starting) CallOff();
 }
 

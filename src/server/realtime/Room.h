@@ -21,7 +21,8 @@ public:
     void CallOff();
 
 private:
-    // While Starting, the desk is taking the entries: whoever leaves then loses, once the battle has begun.
+    // While Starting, the desk is taking the entries. Until GAME_START is sent, whoever leaves has left before the
+    // battle: the desk gives the entries back, then the others hear LOBBY_DISCONNECT.
     enum class Phase { Gathering, Introducing, Starting, Fighting, Over };
 
     struct Seat {

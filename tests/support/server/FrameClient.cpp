@@ -117,6 +117,13 @@ std::string FrameClient::Expect(PacketHeader type) {
                                          packet ? std::to_string(static_cast<int>(packet->type)) : "the end"));
 }
 
+void FrameClient::Leave() {
+    shutdown(socket_, SHUT_WR);
+    while (Receive()) {
+    }
+    Close();
+}
+
 void FrameClient::Close() {
     if (socket_ >= 0) close(std::exchange(socket_, -1));
 }

@@ -38,6 +38,9 @@ public:
     // The body of the next packet. Throws unless it has that type.
     std::string Expect(PacketHeader type);
     void Close();
+    // Closes and returns once the server has closed too, which it does when it has heard of the end. Whatever it sent
+    // meanwhile is dropped.
+    void Leave();
 
     // For poll.
     int Descriptor() const { return socket_; }
