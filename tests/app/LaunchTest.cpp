@@ -45,6 +45,8 @@ std::vector<std::string> LoadedAtStart(const std::filesystem::path& program) {
 struct Functions {
     // The C functions that the program holds, whether others may see them or not.
     std::set<std::string> defined;
+    // Those of them that were compiled hidden, which no link can offer to the libraries.
+    std::set<std::string> hidden;
     // Those of them in its dynamic symbol table, where every library of the process finds them.
     std::set<std::string> exported;
 };
@@ -80,7 +82,12 @@ Functions ReadFunctions(const std::filesystem::path& program) {
             const std::string name(start, strnlen(start, names.sh_size - symbol.st_name));
             // C++ names are mangled, and the loader's own begin with an underscore too.
             if (name.starts_with('_')) continue;
-            (table.sh_type == SHT_SYMTAB ? functions.defined : functions.exported).insert(name);
+            if (table.sh_type == SHT_DYNSYM) {
+                functions.exported.insert(name);
+                continue;
+            }
+            functions.defined.insert(name);
+            if (ELF64_ST_VISIBILITY(symbol.st_other) == STV_HIDDEN) functions.hidden.insert(name);
         }
     }
     return functions;
@@ -109,11 +116,15 @@ TEST(Launch, LoadsNoneOfTheLibrariesThatTheGameLoadsOnFirstUse) {
 
 // Exported, a stand-in would also take the calls that the libraries make to one another: every library built on GLib,
 // such as those that the window may load, would call g_free through it, and so load the text library or fail with it.
+// Whether the link exports a function that is not hidden depends on what else it links, so both are read.
 TEST(Launch, OffersNoneOfItsStandInsToTheLibraries) {
     const Functions functions = ReadFunctions(Game());
     const std::set<std::string> standIns = StandIns(functions);
     ASSERT_THAT(standIns, IsSupersetOf({"curl_easy_init", "g_free", "IMG_Load", "pango_layout_new", "cairo_create"}));
-    for (const std::string& name : standIns) EXPECT_FALSE(functions.exported.contains(name)) << name;
+    for (const std::string& name : standIns) {
+        EXPECT_TRUE(functions.hidden.contains(name)) << name;
+        EXPECT_FALSE(functions.exported.contains(name)) << name;
+    }
 }
 
 }  // namespace

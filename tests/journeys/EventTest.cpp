@@ -1,5 +1,6 @@
 #include "foundation/SubUtil.h"
 #include "lobby/LobbySceneManager.h"
+#include "platform/Device.h"
 #include "player/EventManager.h"
 #include "support/app/Purchases.h"
 #include "tables/text/LanguageCsv.h"
@@ -92,6 +93,18 @@ TEST(Events, OnlyTodaysAttendanceIsClaimed) {
     EXPECT_EQ(game.TextOf("Day3/Get"), LanguageCsv::GetString("COMPLETE"));
     EXPECT_FALSE(game.Shown("AttendanceTab/Badge"));
     EXPECT_TRUE(game.Accounts().Read(srl).attendance.claimed);
+}
+
+// The day plates read the same in every language.
+TEST(Events, AttendanceDaysReadAlikeInEveryLanguage) {
+    Device::overrides.language = SystemLanguage::Japanese;
+    Game game;
+    game.EnterLobbyAs({});
+    game.Tap("MainUI/Event");
+    game.Tap("AttendanceTab");
+    LookAt(game, "PopupEvent/Attendance", "event-attendance-japanese");
+    for (const int day : {1, 7}) EXPECT_EQ(game.TextOf(fmt::format("Day{}/tx_Day", day)), fmt::format("DAY\n{}", day));
+    Device::overrides.language.reset();
 }
 
 TEST(Events, TheLevelPassOpensAtThePlayersLevel) {

@@ -4,6 +4,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "foundation/Format.h"
 #include "foundation/SubUtil.h"
 #include "net/endpoints/ClaimEndpoints.h"
 #include "player/EventManager.h"
@@ -32,7 +33,7 @@ void AttendanceContent::Awake() {
 
 void AttendanceContent::SetData(const EventAttendanceCsv::Data& day) {
     data = day;
-    tx_Day->SetText(LanguageCsv::GetString("EVENT_ATTENDANCE_DAY", data.day));
+    tx_Day->SetText(Format("DAY\n{0}", data.day));
     RewardDisplay::SetRewardIcon(data.gachaId, sp_RewardIcon, tx_RewardCount, tx_RewardName);
 }
 
