@@ -78,7 +78,7 @@ void GiveLogin(Store& store, int srl, const std::string& channelId, Json& login)
     ret["session"] = store.OpenSession(srl);
     Json& user = ret["user"];
     user["channel_id"] = channelId;
-    if (user["user_name"] == "") user["user_name"] = channelId;
+    if (user["user_name"].get_ref<const std::string&>().empty()) user["user_name"] = channelId;
 }
 
 void RequireTransactionId(const ApiRequest& request) {

@@ -62,7 +62,7 @@ void WebConnection::Close() {
     hall_.open.erase(this);
     timer_.cancel();
     error_code ignored;
-    socket_.close(ignored);
+    (void)socket_.close(ignored);
     if (hall_.isStopping && hall_.open.empty() && hall_.whenAllClosed) hall_.whenAllClosed();
 }
 
@@ -192,7 +192,7 @@ void WebConnection::End() {
     phase_ = Phase::Ending;
     since_.reset();
     error_code ignored;
-    socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    (void)socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
     buffer_.clear();
     buffer_.shrink_to_fit();
     Check();

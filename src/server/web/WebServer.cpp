@@ -56,13 +56,13 @@ tcp::acceptor Listen(asio::io_context& io, const std::string& address, int port)
     if (error || found.empty()) throw fail("the address is not available");
     const tcp::endpoint endpoint = *found.begin();
     tcp::acceptor acceptor(io);
-    acceptor.open(endpoint.protocol(), error);
+    (void)acceptor.open(endpoint.protocol(), error);
     if (error) throw fail("the address is not available");
     // Without SO_REUSEPORT, so that two servers cannot share a port without either noticing.
-    acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-    acceptor.bind(endpoint, error);
+    (void)acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    (void)acceptor.bind(endpoint, error);
     if (error) throw fail(error == asio::error::address_in_use ? "the port is in use" : "the address is not available");
-    acceptor.listen(kBacklog, error);
+    (void)acceptor.listen(kBacklog, error);
     if (error) throw fail("the port is in use");
     return acceptor;
 }
@@ -135,7 +135,7 @@ private:
         const tcp::endpoint remote = socket.remote_endpoint(error);
         if (error) return;
         if (!admission_.Admit(remote.address())) return TurnAway(socket);
-        socket.set_option(tcp::no_delay(true), error);
+        (void)socket.set_option(tcp::no_delay(true), error);
         setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kMostUnsentInSystem,
                    sizeof kMostUnsentInSystem);
         std::make_shared<WebConnection>(std::move(socket), remote.address(), hall_)->Start();
@@ -151,13 +151,13 @@ private:
         (void)!send(descriptor, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         shutdown(descriptor, SHUT_WR);
         error_code ignored;
-        socket.close(ignored);
+        (void)socket.close(ignored);
     }
 
     void Stop() {
         hall_.isStopping = true;
         error_code ignored;
-        acceptor_.close(ignored);
+        (void)acceptor_.close(ignored);
         retry_.cancel();
         hall_.whenAllClosed = [this] { last_.cancel(); };
         for (WebConnection* connection : std::vector(hall_.open.begin(), hall_.open.end())) connection->Stop();
