@@ -73,7 +73,10 @@ void PlayerManager::ParsePlayerData(const Json& answer) {
     playerData.name = ReadText(*user, "user_name");
     playerData.srl = ReadInt(*user, "user_srl");
     playerData.channelType = ReadInt(*user, "channel_type");
-    playerData.channelId = ReadText(*user, "channel_id");
+    // Only the login's answer gives the channel id; the others leave the one it gave.
+    if (std::string channelId = ReadText(*user, "channel_id"); !channelId.empty()) {
+        playerData.channelId = std::move(channelId);
+    }
     AdvanceAnimated(playerData.level, playerData.level_before, ReadInt(*user, "level"));
     AdvanceAnimated(playerData.exp, playerData.exp_before, ReadInt(*user, "exp"));
     playerData.latestStageId_Normal = ReadInt(*user, "latestStageId_Normal");

@@ -129,6 +129,7 @@ TEST_F(ServerJourney, ANewGuestBootsNamesThemselvesAndLeaves) {
     NetGoodsConsume::Request(0, 20);
     Ok();
     EXPECT_EQ(player.name, "Wren");
+    EXPECT_EQ(player.channelId, "guest-1");  // only the login's answer carries it
     EXPECT_TRUE(player.isTutorialClear);
     EXPECT_EQ(Held(Goods::Ruby), rubies - 20);
 
