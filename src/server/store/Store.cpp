@@ -203,9 +203,13 @@ private:
 
     // Rewrites the file and empties the log, so that no free page or old frame still holds what the upgrade
     // removed. A start that fails meanwhile leaves the note, and the next one does it again.
+    // The note stays until the log has been emptied into the file: a reader elsewhere that holds the log back leaves
+    // the old pages in it, and the next start scrubs again.
     void Scrub() {
         database.exec("VACUUM");
-        database.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        SQLite::Statement checkpoint(database, "PRAGMA wal_checkpoint(TRUNCATE)");
+        if (!checkpoint.executeStep() || checkpoint.getColumn(0).getInt() != 0) return;
+        checkpoint.reset();
         database.exec(fmt::format("DELETE FROM facts WHERE name = '{}'", kUnscrubbed));
     }
 
