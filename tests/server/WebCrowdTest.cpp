@@ -138,5 +138,33 @@ TEST(WebCrowd, ClientsThatTakeNoneOfAPictureHoldLittleOfTheServersMemory) {
         << fmt::format("{:.1f} MiB before, {:.1f} MiB at most", before / 1048576.0, most / 1048576.0);
 }
 
+// Each asks for a picture by a name of its own, as long as a request may carry, that no picture has: what the server
+// keeps of the files that it serves must not grow with what clients ask for.
+TEST(WebCrowd, AsksForPicturesThatDoNotExistHoldNoMemory) {
+    constexpr int kConnections = 80;
+    constexpr int kAsks = 50;
+    constexpr std::size_t kNameLength = 8000;
+    constexpr std::size_t kMostMemory = 16 << 20;
+    ServerProcess server;
+    const std::size_t before = server.ResidentBytes();
+    for (int connection = 0; connection < kConnections; ++connection) {
+        std::string asks;
+        for (int ask = 0; ask < kAsks; ++ask) {
+            const std::string path = fmt::format("/Image/{:0>{}}.png", connection * kAsks + ask, kNameLength);
+            asks += ask + 1 < kAsks
+                        ? PlainGet(path)
+                        : fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path);
+        }
+        const FrameClient client(server.WebPort());
+        client.SendBytes(asks);
+        const std::vector<HttpAnswer> answers = ReadAnswers(ReceiveAll(client));
+        ASSERT_EQ(answers.size(), static_cast<std::size_t>(kAsks)) << connection;
+        for (const HttpAnswer& answer : answers) ASSERT_EQ(answer.status, 404) << answer.head;
+    }
+    const std::size_t after = server.ResidentBytes();
+    EXPECT_LE(after - std::min(after, before), kMostMemory) << fmt::format(
+        "{:.1f} MiB before, {:.1f} MiB after {} asks", before / 1048576.0, after / 1048576.0, kConnections * kAsks);
+}
+
 }  // namespace
 }  // namespace vorak::server
