@@ -28,6 +28,9 @@ TEST(WebCrowd, OneMachineCannotTakeEveryPlayerOffline) {
     AllowOpenFiles(kHeld + kOwnFiles);
     ServerProcess server;
     server.openFiles = kServerFiles;
+    // As many as a carrier's address may bring, so that the open files, and not the share of one address, are what
+    // the web runs out of first.
+    server.serverSettings["webConnectionsPerAddress"] = kHeld;
     server.Restart();
 
     std::atomic<bool> done = false;
