@@ -1,5 +1,7 @@
 // Many connections at once against the real process: what one machine can hold, and what it costs the server.
 
+#include <sys/socket.h>
+
 #include <thread>
 
 #include "ServerTest.h"
@@ -108,6 +110,51 @@ TEST(WebCrowd, TheLongestIdleMakesRoomAndEachAddressHasItsShare) {
     const auto turnedAway = ReceiveAnswer(third);
     EXPECT_TRUE(turnedAway && turnedAway->status == 503);
     EXPECT_TRUE(answered(FrameClient(server.WebPort(), {.address = "127.0.0.4"}))) << "another address";
+}
+
+// Clients that find no room and go on sending, as fast as they can, are turned away without holding up the players.
+TEST(WebCrowd, ClientsTurnedAwayWhileTheySendHoldUpNoPlayer) {
+    constexpr int kSenders = 4;
+    constexpr auto kFlood = 5s;
+    // Far more than a player's answers take on a busy machine, and far less than the senders held them up for.
+    constexpr double kMostMilliseconds = 250;
+    // A few, so that the player's next connection finds room while the server has yet to see its last one close.
+    constexpr int kPlaces = 4;
+    ServerProcess server;
+    server.serverSettings["webConnectionsPerAddress"] = kPlaces;
+    server.Restart();
+    // The places of this address.
+    std::vector<FrameClient> kept;
+    for (int place = 0; place < kPlaces; ++place) kept.emplace_back(server.WebPort());
+
+    std::atomic<bool> done = false;
+    std::atomic<int> turnedAway = 0;
+    std::vector<double> player;
+    {
+        std::vector<std::jthread> senders;
+        for (int sender = 0; sender < kSenders; ++sender) {
+            senders.emplace_back([&] {
+                const std::string flood(1 << 20, 'a');
+                while (!done) {
+                    const FrameClient client(server.WebPort());
+                    while (!done && send(client.Descriptor(), flood.data(), flood.size(), MSG_NOSIGNAL) > 0) {
+                    }
+                    ++turnedAway;
+                }
+            });
+        }
+        std::jthread phone([&] { player = AskAsPlayer(server.WebPort(), "127.0.0.2", done); });
+        std::this_thread::sleep_for(kFlood);
+        done = true;
+    }
+    std::ranges::sort(player);
+    ASSERT_FALSE(player.empty());
+    const double ninetyNinth = player[player.size() * 99 / 100];
+    const std::string figures =
+        fmt::format("of the player's {} requests: median {:.1f} ms, 99% within {:.1f} ms; {} clients turned away",
+                    player.size(), player[player.size() / 2], ninetyNinth, turnedAway.load());
+    EXPECT_EQ(Unanswered(player), 0) << figures;
+    EXPECT_LE(ninetyNinth, kMostMilliseconds) << figures;
 }
 
 // Each asks for a picture and reads nothing of it, so that all but what the network holds waits in the server.
