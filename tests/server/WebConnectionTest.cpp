@@ -237,6 +237,15 @@ TEST_F(WebConnections, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnceOrRefu
     const FrameClient greedy(server.WebPort());
     greedy.SendBytes(ask(100'000));
     EXPECT_THAT(ReceiveSome(greedy), testing::StartsWith("HTTP/1.1 413 ")) << "without asking for what it refuses";
+
+    // HTTP/1.0 knows no such answer, and its client would take it for the last.
+    std::string older = ask(3);
+    older.replace(older.find("HTTP/1.1"), 8, "HTTP/1.0");
+    const FrameClient elder(server.WebPort());
+    elder.SendBytes(older);
+    EXPECT_EQ(ReceiveSome(elder, 500ms), "") << "nothing until it has sent its body";
+    elder.SendBytes("p=x");
+    EXPECT_THAT(ReceiveSome(elder), testing::StartsWith("HTTP/1.0 200 OK\r\n"));
 }
 
 // Such a client reads only once it has sent all, and would otherwise find the connection reset instead.

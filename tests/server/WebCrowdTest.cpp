@@ -1,5 +1,7 @@
 // Many connections at once against the real process: what one machine can hold, and what it costs the server.
 
+#include <sys/socket.h>
+
 #include <thread>
 
 #include "ServerTest.h"
@@ -28,6 +30,9 @@ TEST(WebCrowd, OneMachineCannotTakeEveryPlayerOffline) {
     AllowOpenFiles(kHeld + kOwnFiles);
     ServerProcess server;
     server.openFiles = kServerFiles;
+    // As many as a carrier's address may bring, so that the open files, and not the share of one address, are what
+    // the web runs out of first.
+    server.serverSettings["webConnectionsPerAddress"] = kHeld;
     server.Restart();
 
     std::atomic<bool> done = false;
@@ -107,6 +112,51 @@ TEST(WebCrowd, TheLongestIdleMakesRoomAndEachAddressHasItsShare) {
     EXPECT_TRUE(answered(FrameClient(server.WebPort(), {.address = "127.0.0.4"}))) << "another address";
 }
 
+// Clients that find no room and go on sending, as fast as they can, are turned away without holding up the players.
+TEST(WebCrowd, ClientsTurnedAwayWhileTheySendHoldUpNoPlayer) {
+    constexpr int kSenders = 4;
+    constexpr auto kFlood = 5s;
+    // Far more than a player's answers take on a busy machine, and far less than the senders held them up for.
+    constexpr double kMostMilliseconds = 250;
+    // A few, so that the player's next connection finds room while the server has yet to see its last one close.
+    constexpr int kPlaces = 4;
+    ServerProcess server;
+    server.serverSettings["webConnectionsPerAddress"] = kPlaces;
+    server.Restart();
+    // The places of this address.
+    std::vector<FrameClient> kept;
+    for (int place = 0; place < kPlaces; ++place) kept.emplace_back(server.WebPort());
+
+    std::atomic<bool> done = false;
+    std::atomic<int> turnedAway = 0;
+    std::vector<double> player;
+    {
+        std::vector<std::jthread> senders;
+        for (int sender = 0; sender < kSenders; ++sender) {
+            senders.emplace_back([&] {
+                const std::string flood(1 << 20, 'a');
+                while (!done) {
+                    const FrameClient client(server.WebPort());
+                    while (!done && send(client.Descriptor(), flood.data(), flood.size(), MSG_NOSIGNAL) > 0) {
+                    }
+                    ++turnedAway;
+                }
+            });
+        }
+        std::jthread phone([&] { player = AskAsPlayer(server.WebPort(), "127.0.0.2", done); });
+        std::this_thread::sleep_for(kFlood);
+        done = true;
+    }
+    std::ranges::sort(player);
+    ASSERT_FALSE(player.empty());
+    const double ninetyNinth = player[player.size() * 99 / 100];
+    const std::string figures =
+        fmt::format("of the player's {} requests: median {:.1f} ms, 99% within {:.1f} ms; {} clients turned away",
+                    player.size(), player[player.size() / 2], ninetyNinth, turnedAway.load());
+    EXPECT_EQ(Unanswered(player), 0) << figures;
+    EXPECT_LE(ninetyNinth, kMostMilliseconds) << figures;
+}
+
 // Each asks for a picture and reads nothing of it, so that all but what the network holds waits in the server.
 TEST(WebCrowd, ClientsThatTakeNoneOfAPictureHoldLittleOfTheServersMemory) {
     constexpr int kClients = 1000;
@@ -136,6 +186,34 @@ TEST(WebCrowd, ClientsThatTakeNoneOfAPictureHoldLittleOfTheServersMemory) {
     }
     EXPECT_LE(most - std::min(most, before), kMostMemory)
         << fmt::format("{:.1f} MiB before, {:.1f} MiB at most", before / 1048576.0, most / 1048576.0);
+}
+
+// Each asks for a picture by a name of its own, as long as a request may carry, that no picture has: what the server
+// keeps of the files that it serves must not grow with what clients ask for.
+TEST(WebCrowd, AsksForPicturesThatDoNotExistHoldNoMemory) {
+    constexpr int kConnections = 80;
+    constexpr int kAsks = 50;
+    constexpr std::size_t kNameLength = 8000;
+    constexpr std::size_t kMostMemory = 16 << 20;
+    ServerProcess server;
+    const std::size_t before = server.ResidentBytes();
+    for (int connection = 0; connection < kConnections; ++connection) {
+        std::string asks;
+        for (int ask = 0; ask < kAsks; ++ask) {
+            const std::string path = fmt::format("/Image/{:0>{}}.png", connection * kAsks + ask, kNameLength);
+            asks += ask + 1 < kAsks
+                        ? PlainGet(path)
+                        : fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path);
+        }
+        const FrameClient client(server.WebPort());
+        client.SendBytes(asks);
+        const std::vector<HttpAnswer> answers = ReadAnswers(ReceiveAll(client));
+        ASSERT_EQ(answers.size(), static_cast<std::size_t>(kAsks)) << connection;
+        for (const HttpAnswer& answer : answers) ASSERT_EQ(answer.status, 404) << answer.head;
+    }
+    const std::size_t after = server.ResidentBytes();
+    EXPECT_LE(after - std::min(after, before), kMostMemory) << fmt::format(
+        "{:.1f} MiB before, {:.1f} MiB after {} asks", before / 1048576.0, after / 1048576.0, kConnections * kAsks);
 }
 
 }  // namespace

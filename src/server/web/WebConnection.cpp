@@ -24,8 +24,9 @@ constexpr std::size_t kMostBuffered = 2 * (kLongestWebHead + kMostWebBodyBytes);
 constexpr std::size_t kDiscardStep = 4096;
 constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 
+// HTTP/1.0 has no such interim answer, and its clients would take it for the last.
 bool AsksToGoOn(const http::request<http::string_body>& request) {
-    return boost::beast::iequals(request[http::field::expect], "100-continue");
+    return request.version() >= 11 && boost::beast::iequals(request[http::field::expect], "100-continue");
 }
 
 bool IsBrokenRequest(const error_code& error) {

@@ -86,9 +86,8 @@ std::shared_ptr<const std::string> WebRoutes::File(const std::filesystem::path& 
     const auto known = files_.find(path);
     if (known != files_.end()) return known->second;
     auto contents = Files::Read(path);
-    auto& kept = files_[path];
-    if (contents) kept = std::make_shared<const std::string>(std::move(*contents));
-    return kept;
+    if (!contents) return nullptr;
+    return files_[path] = std::make_shared<const std::string>(std::move(*contents));
 }
 
 }  // namespace vorak::server

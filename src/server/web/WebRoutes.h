@@ -35,7 +35,8 @@ public:
     WebAnswer Call(const ApiRequest& request);
 
 private:
-    // Each file is read once, when first asked for.
+    // Each file is read once, when first asked for. A path that no file has is not kept, since the names come from
+    // the clients, who could otherwise fill the memory with names of their own.
     std::shared_ptr<const std::string> File(const std::filesystem::path& path);
 
     Api api_;

@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "server/web/WebConnection.h"
+#include "server/web/WebFraming.h"
 
 namespace vorak::server {
 namespace {
@@ -142,11 +143,15 @@ private:
     }
 
     // Tells it once, without waiting, that there is no room. What it has sent already is taken first, since closing
-    // with bytes unread would reset the connection, and the answer with it.
+    // with bytes unread would reset the connection, and the answer with it; but no more than a request may hold, so
+    // that a client that keeps sending cannot keep this thread from every other connection.
     static void TurnAway(tcp::socket& socket) {
         const int descriptor = socket.native_handle();
         std::array<char, 4096> request{};
-        while (recv(descriptor, request.data(), request.size(), MSG_DONTWAIT) > 0) {
+        for (std::size_t taken = 0; taken < kLongestWebHead + kMostWebBodyBytes;) {
+            const ssize_t count = recv(descriptor, request.data(), request.size(), MSG_DONTWAIT);
+            if (count <= 0) break;
+            taken += static_cast<std::size_t>(count);
         }
         (void)!send(descriptor, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         shutdown(descriptor, SHUT_WR);
