@@ -23,7 +23,6 @@ public:
     void Idles(WebConnection& connection);
     void Works(WebConnection& connection);
 
-    int Most() const { return most_; }
 
 private:
     const int most_;

@@ -100,7 +100,6 @@ public:
     Door& operator=(const Door&) = delete;
 
     int Port() const { return port_; }
-    int Most() const { return admission_.Most(); }
 
 private:
     // Until the stop has ended every connection.
@@ -194,10 +193,6 @@ WebServer::~WebServer() = default;
 
 int WebServer::Port() const {
     return door_->Port();
-}
-
-int WebServer::MostConnections() const {
-    return door_->Most();
 }
 
 }  // namespace vorak::server

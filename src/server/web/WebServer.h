@@ -32,15 +32,13 @@ class WebServer {
 public:
     // Listens from now on; port 0 takes any free port. Throws, with one line that says why, when it cannot.
     WebServer(World& world, const std::string& address, int port, const WebLimits& limits = {});
-    // Takes no more connections and closes those that wait for a request, finishes the requests under way and the
-    // answers being sent, each within its time, and then returns.
+    // Takes no more connections and closes those that wait for a request or are still receiving one, finishes the
+    // requests that workers have and the answers being sent, each within its time, and then returns.
     ~WebServer();
     WebServer(const WebServer&) = delete;
     WebServer& operator=(const WebServer&) = delete;
 
     int Port() const;
-    // How many connections it keeps at most.
-    int MostConnections() const;
 
 private:
     class Door;
