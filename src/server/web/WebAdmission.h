@@ -23,7 +23,6 @@ public:
     void Idles(WebConnection& connection);
     void Works(WebConnection& connection);
 
-
 private:
     const int most_;
     const int mostPerAddress_;
