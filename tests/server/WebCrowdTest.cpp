@@ -116,8 +116,9 @@ TEST(WebCrowd, TheLongestIdleMakesRoomAndEachAddressHasItsShare) {
 TEST(WebCrowd, ClientsTurnedAwayWhileTheySendHoldUpNoPlayer) {
     constexpr int kSenders = 4;
     constexpr auto kFlood = 5s;
-    // Far more than a player's answers take on a busy machine, and far less than the senders held them up for.
-    constexpr double kMostMilliseconds = 250;
+    // No speed target, which is the benchmark's: a server that reads a sender dry holds the player's typical answer
+    // up for 190 to 240 ms, where a player on a busy machine under the sanitizers waits some 30 ms at worst.
+    constexpr double kMostMedianMilliseconds = 100;
     // A few, so that the player's next connection finds room while the server has yet to see its last one close.
     constexpr int kPlaces = 4;
     ServerProcess server;
@@ -149,12 +150,13 @@ TEST(WebCrowd, ClientsTurnedAwayWhileTheySendHoldUpNoPlayer) {
     }
     std::ranges::sort(player);
     ASSERT_FALSE(player.empty());
+    const double median = player[player.size() / 2];
     const double ninetyNinth = player[player.size() * 99 / 100];
     const std::string figures =
         fmt::format("of the player's {} requests: median {:.1f} ms, 99% within {:.1f} ms; {} clients turned away",
-                    player.size(), player[player.size() / 2], ninetyNinth, turnedAway.load());
+                    player.size(), median, ninetyNinth, turnedAway.load());
     EXPECT_EQ(Unanswered(player), 0) << figures;
-    EXPECT_LE(ninetyNinth, kMostMilliseconds) << figures;
+    EXPECT_LE(median, kMostMedianMilliseconds) << figures;
 }
 
 // Each asks for a picture and reads nothing of it, so that all but what the network holds waits in the server.
