@@ -44,6 +44,14 @@ Node* PublicFunction::LoadPrefab(std::string_view path, Node* parent) {
     return Templates::Exists(path) ? Templates::Instantiate(path, parent) : nullptr;
 }
 
+void PublicFunction::ShowBehind(Node* glow, Node* parent) {
+    glow->SetParent(parent, Keep::Local);
+    glow->SetLocalPosition({});
+    glow->SetScale(1);
+    glow->SetAsFirstSibling();
+    glow->SetActive(true);
+}
+
 std::string PublicFunction::GetGradeColorHex(int grade) {
     return Pick(grade, {"BFBFBF", "6CAEC7", "B85AEA", "CAA223"}, "FF0000");
 }

@@ -21,6 +21,8 @@ public:
 
     // An instance of the template, or null when there is none.
     static Node* LoadPrefab(std::string_view path, Node* parent = nullptr);
+    // Shows a glow in the middle of `parent`, at its own size and behind the parent's other children.
+    static void ShowBehind(Node* glow, Node* parent);
 
     // A grade's bright colour, and its dark one.
     static std::string GetGradeColorHex(int grade);

@@ -115,8 +115,12 @@ TEST(Events, TheLevelPassOpensAtThePlayersLevel) {
     EXPECT_TRUE(Game::IsReachable(game.Shown("Tier13/Normal")));
     ExpectRefusal(game, "Tier14/Normal", "EVENT_USER_LEVEL_UP_ERROR_LEVEL");
     ExpectRefusal(game, "Tier12/Premium", "EVENT_USER_LEVEL_UP_ERROR_PACKAGE");
+    EXPECT_THAT(PlacesOf(game, "PopupEvent/LevelPass", "go_PremiumGetEffect"), testing::IsEmpty());
     for (const int level : {12, 13}) {
         EXPECT_EQ(game.TextOf("LevelPassTab/Badge"), std::to_string(14 - level));
+        // Level 13 waits for level 12 and does not glow yet.
+        EXPECT_THAT(PlacesOf(game, "PopupEvent/LevelPass", "go_NormalGetEffect"),
+                    testing::ElementsAre(fmt::format("Tier{}/Normal", level)));
         Take(game, fmt::format("Tier{}/Normal", level));
         AwaitReward(game, "PopupEvent");
     }

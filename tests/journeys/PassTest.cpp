@@ -72,6 +72,21 @@ TEST(Pass, TiersAreClaimedInOrderAndOnlyWhenEarned) {
     EXPECT_THAT(game.TextOf("PopupProfileInfo/Hp"), testing::MatchesRegex("[+][1-9][0-9]*"));
 }
 
+// Of the tiers reached and not yet taken, only the next one of each track glows.
+TEST(Pass, EachTrackGlowsAtTheTierToClaimNext) {
+    Game game;
+    game.EnterLobbyAs({}, WithPass({.step = 3, .points = 40, .tracks = {.premium = true, .nextPremium = 2}}));
+    OpenPass(game);
+    EXPECT_THAT(PlacesOf(game, "PopupSeasonPass", "go_NormalGetEffect"), testing::ElementsAre("Tier0/Normal"));
+    EXPECT_THAT(PlacesOf(game, "PopupSeasonPass", "go_PremiumGetEffect"), testing::ElementsAre("Tier2/Premium"));
+
+    Take(game, "PopupSeasonPass/Tier0/Normal");
+    AwaitReward(game, "PopupSeasonPass");
+    EXPECT_THAT(PlacesOf(game, "PopupSeasonPass", "go_NormalGetEffect"), testing::ElementsAre("Tier1/Normal"));
+    EXPECT_THAT(PlacesOf(game, "PopupSeasonPass", "go_PremiumGetEffect"), testing::ElementsAre("Tier2/Premium"));
+    game.Screenshot("pass-glows");
+}
+
 TEST(Pass, ATierIsSkippedForRubies) {
     Game game;
     game.EnterLobbyAs({.rubies = 70}, WithPass({.step = 11, .points = 40}));
@@ -124,6 +139,7 @@ TEST(Pass, BothPassesAreBoughtInTheShopAndThenLeaveIt) {
     LookAt(game, "PopupEvent/LevelPass", "event-level-premium");
     EXPECT_FALSE(game.Shown("PopupEvent/GoShop"));
     EXPECT_EQ(game.TextOf("LevelPassTab/Badge"), "8");
+    EXPECT_THAT(PlacesOf(game, "PopupEvent/LevelPass", "go_PremiumGetEffect"), testing::ElementsAre("Tier2/Premium"));
     Take(game, "PopupEvent/Tier2/Premium");
     EXPECT_TRUE(game.RunUntil([] { return EventManager::levelUpData.premiumRewardStep == 3; }));
     EXPECT_FALSE(game.Shown("ShopUI/Passes"));
@@ -225,6 +241,7 @@ TEST(Pass, LastSeasonsTiersAndBonusChestsCanStillBeClaimed) {
     AwaitReward(game, "PopupSeasonPass");
     EXPECT_EQ(previous.value().normalRewardStep, kLastTier);
     EXPECT_EQ(season.normalRewardStep, 0);
+    EXPECT_THAT(PlacesOf(game, "PopupSeasonPass", "go_NormalGetEffect"), testing::IsEmpty());
     game.Screenshot("pass-last-season");
 
     for (int tap = 0; tap < 2; ++tap) {

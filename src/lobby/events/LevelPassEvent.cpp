@@ -20,7 +20,10 @@ void LevelPassEvent::Awake() {
     go_GoShop = Bind("GoShop");
     go_ActivePass = Bind("go_ActivePass");
     sc_View = Bind<ScrollView>("sc_View");
-    li_Content = {sc_View->Content(), "Content/PassContent"};
+    tr_ContentParent = sc_View->Content();
+    li_Content = {tr_ContentParent, "Content/PassContent"};
+    go_PremiumGetEffect = Bind("go_PremiumGetEffect");
+    go_NormalGetEffect = Bind("go_NormalGetEffect");
     go_LastLine = Bind("go_LastLine");
     OnClick("GoShop", [] { PopupEvent::Instance().LeaveForShop(ShopTabType::Pass); });
 }
@@ -30,9 +33,14 @@ void LevelPassEvent::Refresh() {
     go_GoShop->SetActive(!progress.isBuyPass);
     go_ActivePass->SetActive(progress.isBuyPass);
     RefreshLevel();
-    li_Content.Show(EventLevelUpCsv::data, [&progress](PassContent& row, const auto& entry) {
+    go_PremiumGetEffect->SetActive(false);
+    go_NormalGetEffect->SetActive(false);
+    maxEventLevel = 0;
+    li_Content.Show(EventLevelUpCsv::data, [this, &progress](PassContent& row, const auto& entry) {
         const auto& tier = entry.second;
-        row.SetData(progress, tier.level, tier.premiumGachaId, tier.normalGachaId);
+        row.SetData(progress, tier.level, tier.premiumGachaId, tier.normalGachaId, go_NormalGetEffect,
+                    go_PremiumGetEffect);
+        maxEventLevel = std::max(maxEventLevel, tier.level);
     });
     if (IsLive()) StartRoutine(PlaceMarker());
 }
@@ -49,8 +57,7 @@ Routine LevelPassEvent::PlaceMarker() {
     co_await NextFrame();
     const int level = PlayerManager::playerData.level;
     const auto row = std::ranges::find_if(li_Content, [level](const PassContent* tier) { return tier->step >= level; });
-    go_LastLine->SetActive(
-        std::ranges::any_of(li_Content, [level](const PassContent* tier) { return tier->step > level; }));
+    go_LastLine->SetActive(level < maxEventLevel);
     if (go_LastLine->IsActive()) go_LastLine->SetParent((*row)->tr_BottomLine, Keep::Local);
 
     if (!std::exchange(isRefreshScroll, false)) co_return;

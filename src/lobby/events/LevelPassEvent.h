@@ -29,8 +29,14 @@ private:
     Node* go_GoShop = nullptr;
     Node* go_ActivePass = nullptr;
     ScrollView* sc_View = nullptr;
+    Node* tr_ContentParent = nullptr;
     CellList<PassContent> li_Content;
+    // The rows take turns carrying them.
+    Node* go_PremiumGetEffect = nullptr;
+    Node* go_NormalGetEffect = nullptr;
     Node* go_LastLine = nullptr;
+    // The level of the last row.
+    int maxEventLevel = 0;
 };
 
 }  // namespace vorak

@@ -7,6 +7,7 @@
 #include "player/PlayerManager.h"
 #include "player/SeasonManager.h"
 #include "tables/text/LanguageCsv.h"
+#include "ui/PublicFunction.h"
 #include "ui/SoundManager.h"
 #include "ui/effects/MoveTextManager.h"
 #include "ui/rewards/PopupProductInfo.h"
@@ -59,15 +60,17 @@ PassContent::Track PassContent::BindTrack(PassTrack kind, std::string_view name)
             .sp_Icon = root->Require<Image>("sp_Icon"),
             .sp_StateIcon = root->Require<Image>("sp_StateIcon"),
             .tx_Count = root->Require<Text>("tx_Count"),
-            .go_Get = root->Require("go_Get"),
-            .go_GetEffect = root->Require("go_GetEffect")};
+            .go_Get = root->Require("go_Get")};
 }
 
-void PassContent::SetData(const Progress& passProgress, int tier, int premiumId, int normalId) {
+void PassContent::SetData(const Progress& passProgress, int tier, int premiumId, int normalId, Node* normalEffect,
+                          Node* premiumEffect) {
     progress_ = passProgress;
     step = tier;
     premium_.gachaId = premiumId;
     normal_.gachaId = normalId;
+    go_NormalGetEffect = normalEffect;
+    go_PremiumGetEffect = premiumEffect;
     GetNode()->SetName(fmt::format("Tier{}", step));
     Refresh();
 }
@@ -87,18 +90,18 @@ void PassContent::Refresh() {
     sp_BG->SetActive(isLocked);
     sp_StepIcon->SetSprite(isLocked ? icon + "_gray" : icon);
     tx_ProgressStep->SetText(std::to_string(step));
-    RefreshTrack(premium_);
-    RefreshTrack(normal_);
+    RefreshTrack(premium_, go_PremiumGetEffect);
+    RefreshTrack(normal_, go_NormalGetEffect);
 }
 
-void PassContent::RefreshTrack(const Track& track) const {
+void PassContent::RefreshTrack(const Track& track, Node* effect) const {
     track.root->SetActive(track.gachaId != 0);
     if (track.gachaId == 0) return;
     RewardDisplay::SetRewardIcon(track.gachaId, track.sp_Icon, track.tx_Count);
 
     const State state = StateOf(track);
     track.go_Get->SetActive(state == State::Claimable);
-    track.go_GetEffect->SetActive(state == State::Claimable);
+    if (state == State::Claimable) PublicFunction::ShowBehind(effect, track.sp_Icon->GetNode()->Parent());
     track.sp_StateIcon->SetActive(state == State::NeedsPass || state == State::Claimed);
     track.sp_StateIcon->SetSprite(state == State::NeedsPass ? "icon_lock_sp" : "seasonpass_check");
 }

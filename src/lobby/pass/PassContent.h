@@ -29,8 +29,10 @@ public:
         int currentRewardPremium = 0;
     };
 
-    // A box id of 0 leaves that track empty. Call it again when the progress has changed.
-    void SetData(const Progress& passProgress, int tier, int premiumId, int normalId);
+    // A box id of 0 leaves that track empty. Call it again when the progress has changed, after hiding the glows: the
+    // glow of a track is the list's one for all its rows, and the row whose reward is to be taken next carries it.
+    void SetData(const Progress& passProgress, int tier, int premiumId, int normalId, Node* normalEffect,
+                 Node* premiumEffect);
 
     void OnClick_PremiumGet() { OnClick_Track(premium_); }
     void OnClick_NormalGet() { OnClick_Track(normal_); }
@@ -52,13 +54,12 @@ private:
         Image* sp_StateIcon = nullptr;
         Text* tx_Count = nullptr;
         Node* go_Get = nullptr;
-        Node* go_GetEffect = nullptr;
     };
 
     Track BindTrack(PassTrack kind, std::string_view name) const;
     State StateOf(const Track& track) const;
     void Refresh();
-    void RefreshTrack(const Track& track) const;
+    void RefreshTrack(const Track& track, Node* effect) const;
     void OnClick_Track(const Track& track);
     void Claim(const Track& track) const;
 
@@ -68,6 +69,8 @@ private:
     Node* sp_BG = nullptr;
     Image* sp_StepIcon = nullptr;
     Text* tx_ProgressStep = nullptr;
+    Node* go_NormalGetEffect = nullptr;
+    Node* go_PremiumGetEffect = nullptr;
 };
 
 }  // namespace vorak

@@ -58,6 +58,8 @@ void PopupSeasonPass::Awake() {
     sc_Season = Bind<ScrollView>("sc_Season");
     li_SeasonContent = {Bind("seasonContentParent"), "Content/PassContent"};
     go_LastLine = Bind("go_LastLine");
+    go_PremiumGetEffect = Bind("go_PremiumGetEffect");
+    go_NormalGetEffect = Bind("go_NormalGetEffect");
     go_lastReward = Bind("go_lastReward");
     sp_lastReward = Bind<Image>("sp_lastReward");
     go_lastRewardBlock = Bind("go_lastRewardBlock");
@@ -103,6 +105,7 @@ void PopupSeasonPass::Del_Show(Type tab) {
     MoveTextManager::Instance().HideAll();
     CancelInvoke();
     InvokeRepeating(1, 1, [this] { RefreshTimer(); });
+    HideGetEffects();
     if (type == Type::Mission) {
         RefreshMission(true);
     } else {
@@ -136,6 +139,11 @@ void PopupSeasonPass::RefreshTitle() {
                                   LanguageCsv::GetString("SEASON"), int{ShownSeason().seasonId}));
 }
 
+void PopupSeasonPass::HideGetEffects() {
+    go_PremiumGetEffect->SetActive(false);
+    go_NormalGetEffect->SetActive(false);
+}
+
 void PopupSeasonPass::RefreshHeader() {
     const bool isMissions = type == Type::Mission;
     const bool isCurrent = type != Type::SeasonPass_Before;
@@ -167,9 +175,11 @@ void PopupSeasonPass::RefreshSeasonPath(bool showCurrentType) {
     const auto progress = PassContent::Progress::OfSeason(season, isPrevious);
     const IntGrid& rewards = season.tableData.rewardInfo;
     li_SeasonContent.Resize(season.maxStep);
+    HideGetEffects();
     for (int step = 0; step < season.maxStep; ++step) {
         li_SeasonContent.at(step).SetData(progress, step, rewards.At(step, SeasonPassCsv::kPremiumBox),
-                                          rewards.At(step, SeasonPassCsv::kNormalBox));
+                                          rewards.At(step, SeasonPassCsv::kNormalBox), go_NormalGetEffect,
+                                          go_PremiumGetEffect);
     }
     go_LastLine->SetActive(!season.isMaxStep(false));
     if (go_LastLine->IsActive()) go_LastLine->SetParent(li_SeasonContent.at(season.step).tr_BottomLine, Keep::Local);

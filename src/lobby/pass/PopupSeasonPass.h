@@ -47,6 +47,7 @@ private:
     void Del_Show(Type tab);
     void RefreshTimer();
     void RefreshTitle();
+    void HideGetEffects();
     void RefreshHeader();
     void RefreshLastReward();
     void RefreshDailyReward();
@@ -79,6 +80,9 @@ private:
     ScrollView* sc_Season = nullptr;
     CellList<PassContent> li_SeasonContent;
     Node* go_LastLine = nullptr;
+    // The rows take turns carrying them.
+    Node* go_PremiumGetEffect = nullptr;
+    Node* go_NormalGetEffect = nullptr;
     Node* go_lastReward = nullptr;
     Image* sp_lastReward = nullptr;
     Node* go_lastRewardBlock = nullptr;

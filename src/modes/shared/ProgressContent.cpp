@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Text.h"
 #include "tables/text/LanguageCsv.h"
+#include "ui/PublicFunction.h"
 #include "ui/SoundManager.h"
 #include "ui/effects/MoveTextManager.h"
 #include "ui/rewards/PopupProductInfo.h"
@@ -45,11 +46,7 @@ bool ProgressContent::IsClaimable() const {
 }
 
 void ProgressContent::CarryBehindReward(Node* effect) const {
-    effect->SetParent(go_RewardContent->GetNode()->Require("sp_RewardBG"), Keep::Local);
-    effect->SetLocalPosition({});
-    effect->SetScale(1);
-    effect->SetAsFirstSibling();
-    effect->SetActive(true);
+    PublicFunction::ShowBehind(effect, go_RewardContent->GetNode()->Require("sp_RewardBG"));
 }
 
 // The window may still be scaled to nothing, so the marker hangs on the gauge and not at a world position.

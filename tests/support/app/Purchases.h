@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/app/Game.h"
 
@@ -28,6 +29,24 @@ inline void AwaitReward(Game& game, const std::string& popup) {
         if (isCovered()) game.PressKey(Key::Back);
     }
     ASSERT_THAT(Game::OpenPopups(), testing::ElementsAre(popup));
+}
+
+inline void CollectPlaces(const Node& below, const std::string& name, std::vector<std::string>& places) {
+    for (const Node* node : below.Children()) {
+        if (!node->IsActiveInHierarchy()) continue;
+        if (node->Name() == name) {
+            places.push_back(below.Parent()->Name() + "/" + below.Name());
+            EXPECT_EQ(node->SiblingIndex(), 0) << places.back();
+        }
+        CollectPlaces(*node, name, places);
+    }
+}
+
+// Where the shown nodes of that name below `root` hang, as "Tier3/Normal"; each is drawn behind its new siblings.
+inline std::vector<std::string> PlacesOf(Game& game, const std::string& root, const std::string& name) {
+    std::vector<std::string> places;
+    CollectPlaces(*game.Shown(root), name, places);
+    return places;
 }
 
 }  // namespace vorak
