@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <elf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -93,6 +94,15 @@ Functions ReadFunctions(const std::filesystem::path& program) {
     return functions;
 }
 
+// Whether the library that holds `function` is one that the game loads on first use, and not one below them that
+// every program has, such as the C library, whose functions a sanitized program defines as well.
+bool IsLoadedOnFirstUse(void* function) {
+    Dl_info found{};
+    if (dladdr(function, &found) == 0 || !found.dli_fname) return false;
+    const std::string file = std::filesystem::path(found.dli_fname).filename().string();
+    return std::ranges::any_of(kLoadedOnFirstUse, [&file](const char* library) { return file.starts_with(library); });
+}
+
 // The program's functions that a library loaded on first use defines as well: its stand-ins for them.
 std::set<std::string> StandIns(const Functions& functions) {
     std::set<std::string> standIns;
@@ -100,7 +110,8 @@ std::set<std::string> StandIns(const Functions& functions) {
         void* opened = dlopen(library, RTLD_LAZY | RTLD_LOCAL);
         if (!opened) throw std::runtime_error(dlerror());
         for (const std::string& name : functions.defined) {
-            if (dlsym(opened, name.c_str())) standIns.insert(name);
+            void* function = dlsym(opened, name.c_str());
+            if (function && IsLoadedOnFirstUse(function)) standIns.insert(name);
         }
     }
     return standIns;
