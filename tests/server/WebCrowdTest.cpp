@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "ServerTest.h"
@@ -20,6 +21,16 @@ constexpr int kServerFiles = 4096;
 constexpr auto kAttack = 25s;
 // For the other connections of this process.
 constexpr int kOwnFiles = 500;
+
+// The address sanitizer keeps what a program frees aside for a while, and then a server's resident memory says
+// little of what it holds; the servers that these tests measure take freed memory back at once.
+void LetServersReuseFreedMemory() {
+#if __has_feature(address_sanitizer)
+    const char* given = std::getenv("ASAN_OPTIONS");
+    const std::string options = given ? std::string(given) + ":quarantine_size_mb=0" : "quarantine_size_mb=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
+#endif
+}
 
 // The round trips that got no answer.
 long Unanswered(const std::vector<double>& times) {
@@ -165,6 +176,7 @@ TEST(WebCrowd, ClientsThatTakeNoneOfAPictureHoldLittleOfTheServersMemory) {
     constexpr std::size_t kMostMemory = 64 << 20;
     const std::string ask = PlainGet("/Image/banner_newuser.png");
     AllowOpenFiles(kClients + kOwnFiles);
+    LetServersReuseFreedMemory();
     ServerProcess server;
     // No client is closed while the memory is measured.
     server.serverSettings["webIdleSeconds"] = 60;
@@ -197,6 +209,7 @@ TEST(WebCrowd, AsksForPicturesThatDoNotExistHoldNoMemory) {
     constexpr int kAsks = 50;
     constexpr std::size_t kNameLength = 8000;
     constexpr std::size_t kMostMemory = 16 << 20;
+    LetServersReuseFreedMemory();
     ServerProcess server;
     const std::size_t before = server.ResidentBytes();
     for (int connection = 0; connection < kConnections; ++connection) {
