@@ -1,9 +1,13 @@
 // The lobbies of survival and of the battlefield, and their rewards.
+#include <string_view>
+#include <vector>
+
 #include "player/GoodsManager.h"
 #include "player/PlayerManager.h"
 #include "player/PvPManager.h"
 #include "support/app/Duelist.h"
 #include "tables/GlobalCsv.h"
+#include "tables/pvp/PvPRankCsv.h"
 #include "tables/text/LanguageCsv.h"
 
 namespace vorak {
@@ -36,6 +40,63 @@ TEST(Ladder, TheTrophyRoadPaysInOrderAndOnlyWhatWasReached) {
     Claim(game, box(first + 1), "PopupSurvival");
     EXPECT_EQ(PlayerManager::playerSurvivalData.lastReward, first + 2);
     game.Screenshot("survival-claimed");
+}
+
+// Every node of that name below `node`, shown or not.
+void CollectNamed(Node* node, std::string_view name, std::vector<Node*>& found) {
+    for (Node* child : node->Children()) {
+        if (child->Name() == name) found.push_back(child);
+        CollectNamed(child, name, found);
+    }
+}
+
+// The road has one claim glow. It lies on the ground of the box of step `id`, under its picture, in its middle and at
+// its size, or nowhere when `id` is 0.
+void ExpectGlowOn(Game& game, int id) {
+    std::vector<Node*> glows;
+    CollectNamed(game.Shown("PopupSurvival"), "go_CurrentGetEffect", glows);
+    ASSERT_EQ(glows.size(), 1);
+    Node* glow = glows.front();
+    if (id == 0) {
+        EXPECT_FALSE(glow->IsActiveInHierarchy()) << glow->Path();
+        return;
+    }
+
+    const std::string cell = fmt::format("PopupSurvival/SurvivalRankContent[{}]", id - 1);
+    Node* ground = game.Shown(cell + "/Reward/sp_RewardBG");
+    ASSERT_TRUE(glow->IsActiveInHierarchy()) << id;
+    ASSERT_EQ(glow->Parent(), ground) << glow->Path();
+    EXPECT_EQ(glow->SiblingIndex(), 0);
+    EXPECT_EQ(glow->LocalPosition(), (Vec2{}));
+    EXPECT_EQ(glow->Scale(), (Vec2{1, 1}));
+    const float scale = glow->ToCanvas().xAxis.Length() / game.Shown(cell)->ToCanvas().xAxis.Length();
+    EXPECT_FLOAT_EQ(scale, PvPRankCsv::data.at(id).isBig ? 1 : 0.8f) << id;
+    EXPECT_LT((glow->ToCanvas().origin - ground->CanvasRect().Center()).Length(), 0.01f);
+    // The rays fade out at their size's circle, which the top and bottom of the road do not cut.
+    const float reach = glow->ToCanvas().xAxis.Length() * glow->Size().x / 2;
+    const Rect road = game.Shown("PopupSurvival/sc_Rect")->CanvasRect();
+    EXPECT_LE(glow->ToCanvas().origin.y + reach, road.max.y) << id;
+    EXPECT_GE(glow->ToCanvas().origin.y - reach, road.min.y) << id;
+}
+
+TEST(Ladder, OneGlowFollowsTheBoxToClaimNext) {
+    Game game;
+    game.EnterLobbyAs({.stagesCleared = 8, .trophies = 100},
+                      [](server::Account& account) { account.survival.topTrophies = 160; });
+    OpenSurvival(game);
+    // Steps 2 and 3 have small boxes, 4 a big one; the best count reaches 4 and not 5.
+    ASSERT_EQ(PlayerManager::playerSurvivalData.lastReward, 2);
+    for (const int id : {2, 3, 4}) {
+        ExpectGlowOn(game, id);
+        if (id == 4) {
+            // Once the gold of step 3 has landed.
+            game.Run(2);
+            game.Screenshot("survival-big-box-glows");
+        }
+        Claim(game, fmt::format("PopupSurvival/SurvivalRankContent[{}]/Reward", id - 1), "PopupSurvival");
+        ASSERT_EQ(PlayerManager::playerSurvivalData.lastReward, id + 1);
+    }
+    ExpectGlowOn(game, 0);
 }
 
 TEST(Ladder, AMatchNeedsACurrentMonsterAndATicket) {

@@ -26,6 +26,7 @@ VORAK_COMPONENT(PopupSurvival);
 void PopupSurvival::Awake() {
     VersusLobby::Awake();
     sp_DailyWinRewardBG = Bind("sp_DailyWinRewardBG");
+    go_CurrentGetEffect = Bind("go_CurrentGetEffect");
     OnClick("Match", &PopupSurvival::OnClick_Match);
     OnClick("go_TicketBuy", &PopupSurvival::OnClick_TicketRefill);
     OnClick("DailyWin", &PopupSurvival::OnClick_GetDailyWin);
@@ -49,7 +50,11 @@ void PopupSurvival::Refresh(bool refreshCurrent) {
 Routine PopupSurvival::RefreshRoad(bool refreshCurrent) {
     const int trophy = PlayerManager::playerSurvivalData.trophy;
     const int topTrophy = PlayerManager::playerSurvivalData.topTrophy;
-    for (SurvivalRankContent* cell : li_Content) cell->Refresh();
+    go_CurrentGetEffect->SetActive(false);
+    for (SurvivalRankContent* cell : li_Content) {
+        cell->Refresh();
+        if (cell->CanClaim()) cell->CarryBehindReward(go_CurrentGetEffect);
+    }
     Bind<PvPRankIcon>("myRankIcon")->SetRank(trophy);
     Bind<Text>("tr_CurrentTrophy/tx_Trophy")->SetText(std::to_string(trophy));
     Bind<Text>("tx_TopTrophy")->SetText(std::to_string(topTrophy));

@@ -33,6 +33,8 @@ private:
     void Del_TicketRefill();
 
     CellList<SurvivalRankContent> li_Content;
+    // The cells take turns carrying it.
+    Node* go_CurrentGetEffect = nullptr;
     Node* sp_DailyWinRewardBG = nullptr;
     int MAX_TICKET = 0;
 };

@@ -25,7 +25,6 @@ void SurvivalRankContent::Awake() {
     sl_Current = Bind<UISlider>("sl_Current");
     sl_Top = Bind<UISlider>("sl_Top");
     go_RewardContent = Bind<RewardContent_Arrow>("Reward");
-    go_CurrentGetEffect = Bind("go_CurrentGetEffect");
 }
 
 void SurvivalRankContent::SetData(const PvPRankCsv::Data& row) {
@@ -45,7 +44,6 @@ void SurvivalRankContent::SetData(const PvPRankCsv::Data& row) {
 void SurvivalRankContent::Refresh() {
     const PlayerSurvivalData& record = PlayerManager::playerSurvivalData;
     go_RewardContent->SetState(data.minTrophy, record.topTrophy, data.id, record.lastReward);
-    go_CurrentGetEffect->SetActive(CanClaim());
 
     const auto fill = [this](UISlider* gauge, int trophies) {
         const bool isEmpty = trophies < data.minTrophy || data.maxTrophy == kOpenEnded;
@@ -58,6 +56,10 @@ void SurvivalRankContent::Refresh() {
 
 bool SurvivalRankContent::CanClaim() const {
     return data.gachaId != 0 && go_RewardContent->state == RewardContent_Arrow::State::CurrentReward;
+}
+
+void SurvivalRankContent::CarryBehindReward(Node* effect) const {
+    go_RewardContent->ShowBehind(effect);
 }
 
 void SurvivalRankContent::OnClick_Content() {

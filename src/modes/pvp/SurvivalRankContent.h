@@ -13,7 +13,10 @@ class SurvivalRankContent : public Component {
 public:
     void SetData(const PvPRankCsv::Data& row);
     void Refresh();
+    // Whether its reward is the one to claim now, at the last refresh.
     bool CanClaim() const;
+    // Shows the road's claim glow on this step's reward box.
+    void CarryBehindReward(Node* effect) const;
 
     PvPRankCsv::Data data;
     UISlider* sl_Current = nullptr;
@@ -26,7 +29,6 @@ private:
     void OnClick_Content();
 
     RewardContent_Arrow* go_RewardContent = nullptr;
-    Node* go_CurrentGetEffect = nullptr;
 };
 
 }  // namespace vorak

@@ -2,7 +2,6 @@
 
 #include "engine/widgets/Text.h"
 #include "tables/text/LanguageCsv.h"
-#include "ui/PublicFunction.h"
 #include "ui/SoundManager.h"
 #include "ui/effects/MoveTextManager.h"
 #include "ui/rewards/PopupProductInfo.h"
@@ -46,7 +45,7 @@ bool ProgressContent::IsClaimable() const {
 }
 
 void ProgressContent::CarryBehindReward(Node* effect) const {
-    PublicFunction::ShowBehind(effect, go_RewardContent->GetNode()->Require("sp_RewardBG"));
+    go_RewardContent->ShowBehind(effect);
 }
 
 // The window may still be scaled to nothing, so the marker hangs on the gauge and not at a world position.

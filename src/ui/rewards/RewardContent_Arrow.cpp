@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/PublicFunction.h"
 #include "ui/SoundManager.h"
 #include "ui/rewards/RewardDisplay.h"
 
@@ -52,6 +53,10 @@ void RewardContent_Arrow::SetGray(bool isActive) {
 
 void RewardContent_Arrow::SetGet(bool isActive) {
     go_Get->SetActive(isActive);
+}
+
+void RewardContent_Arrow::ShowBehind(Node* glow) const {
+    PublicFunction::ShowBehind(glow, sp_RewardBG->GetNode());
 }
 
 void RewardContent_Arrow::OnClick_Content() {

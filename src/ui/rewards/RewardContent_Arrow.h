@@ -27,6 +27,8 @@ public:
     void SetBlock(bool isActive);
     void SetGray(bool isActive);
     void SetGet(bool isActive);
+    // Shows `glow` on the box's ground, under its picture and amount, in the middle and at the box's scale.
+    void ShowBehind(Node* glow) const;
 
     State state = State::Lock;
 
