@@ -2,6 +2,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/widgets/ScrollView.h"
+#include "modes/pvp/PopupSurvival.h"
 #include "player/GoodsManager.h"
 #include "player/PlayerManager.h"
 #include "player/PvPManager.h"
@@ -97,6 +99,56 @@ TEST(Ladder, OneGlowFollowsTheBoxToClaimNext) {
         ASSERT_EQ(PlayerManager::playerSurvivalData.lastReward, id + 1);
     }
     ExpectGlowOn(game, 0);
+}
+
+// With 100 trophies and the best at 160 the player stands in step 3 and the first reward to claim is step 2's; step 3
+// pays gold alone and step 1 has no box.
+void EnterTheRoad(Game& game, int topTrophies = 160) {
+    game.EnterLobbyAs({.stagesCleared = 8, .trophies = 100},
+                      [topTrophies](server::Account& account) { account.survival.topTrophies = topTrophies; });
+    OpenSurvival(game);
+    game.Run(0.5f);
+}
+
+TEST(Ladder, TheRoadScrollsToTheStepToClaimAfterAClaim) {
+    Game game;
+    EnterTheRoad(game);
+    const auto* road = game.Shown("PopupSurvival/sc_Rect")->As<ScrollView>();
+    const auto at = [](int index) {
+        return static_cast<float>(index) / static_cast<float>(PvPRankCsv::data.size() - 1);
+    };
+    EXPECT_FLOAT_EQ(road->NormalizedPosition().x, at(2));
+    Claim(game, "PopupSurvival/SurvivalRankContent[1]/Reward", "PopupSurvival");
+    Claim(game, "PopupSurvival/SurvivalRankContent[2]/Reward", "PopupSurvival");
+    ASSERT_EQ(PlayerManager::playerSurvivalData.lastReward, 4);
+    EXPECT_FLOAT_EQ(road->NormalizedPosition().x, at(3));
+
+    // A step without a box that the record names as the next is where the road goes too.
+    PlayerManager::playerSurvivalData.lastReward = 1;
+    PopupSurvival::Instance().Refresh(true);
+    game.Step(2);
+    EXPECT_FLOAT_EQ(road->NormalizedPosition().x, at(0));
+}
+
+TEST(Ladder, ATrophyRewardRisesFromTheMiddleOfItsBox) {
+    Game game;
+    EnterTheRoad(game);
+    Claim(game, "PopupSurvival/SurvivalRankContent[1]/Reward", "PopupSurvival");
+    const std::string box = "PopupSurvival/SurvivalRankContent[2]/Reward";
+    game.Tap(box);
+    const Vec2 middle = game.Shown(box)->Require("sp_Block")->CanvasRect().Center();
+    game.Tap("PopupProductInfo/Yes");
+    const Node* gold = game.WaitFor("UpText");
+    EXPECT_LT((gold->ToCanvas().origin - middle).Length(), 5) << gold->ToCanvas().origin.y << " against " << middle.y;
+}
+
+TEST(Ladder, TheBestCountLiesOverTheCurrentOneWhereTheyMeet) {
+    Game game;
+    EnterTheRoad(game, 100);
+    const Node* best = game.Shown("PopupSurvival/tr_TopTrophy");
+    const Node* current = game.Shown("PopupSurvival/tr_CurrentTrophy");
+    EXPECT_LT((best->ToCanvas().origin - current->ToCanvas().origin).Length(), 0.01f);
+    EXPECT_EQ(best->SiblingIndex() + 1, std::ssize(best->Parent()->Children()));
 }
 
 TEST(Ladder, AMatchNeedsACurrentMonsterAndATicket) {

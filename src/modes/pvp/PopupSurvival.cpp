@@ -63,10 +63,13 @@ Routine PopupSurvival::RefreshRoad(bool refreshCurrent) {
 
     std::size_t step = StepOf(trophy);
     Bind("tr_CurrentTrophy")->SetWorldPosition(li_Content.at(step).sl_Current->GetEdgePosition());
-    Bind("tr_TopTrophy")->SetWorldPosition(li_Content.at(StepOf(topTrophy)).sl_Top->GetEdgePosition());
-    if (const auto claimable = std::ranges::find_if(li_Content, &SurvivalRankContent::CanClaim);
-        refreshCurrent && claimable != li_Content.end()) {
-        step = static_cast<std::size_t>(claimable - li_Content.begin());
+    Node* tr_TopTrophy = Bind("tr_TopTrophy");
+    tr_TopTrophy->SetWorldPosition(li_Content.at(StepOf(topTrophy)).sl_Top->GetEdgePosition());
+    // Where the two counts meet, the best one is read.
+    tr_TopTrophy->SetAsLastSibling();
+    if (const auto next = std::ranges::find_if(li_Content, &SurvivalRankContent::IsNextToClaim);
+        refreshCurrent && next != li_Content.end()) {
+        step = static_cast<std::size_t>(next - li_Content.begin());
     }
     const auto lastStep = std::max<std::size_t>(li_Content.size() - 1, 1);
     Bind<ScrollView>("sc_Rect")->SetHorizontalPosition(static_cast<float>(step) / static_cast<float>(lastStep));

@@ -54,8 +54,12 @@ void SurvivalRankContent::Refresh() {
     fill(sl_Top, record.topTrophy);
 }
 
+bool SurvivalRankContent::IsNextToClaim() const {
+    return go_RewardContent->state == RewardContent_Arrow::State::CurrentReward;
+}
+
 bool SurvivalRankContent::CanClaim() const {
-    return data.gachaId != 0 && go_RewardContent->state == RewardContent_Arrow::State::CurrentReward;
+    return data.gachaId != 0 && IsNextToClaim();
 }
 
 void SurvivalRankContent::CarryBehindReward(Node* effect) const {
@@ -74,7 +78,7 @@ void SurvivalRankContent::OnClick_Content() {
         case Lock: action = refusal("PVP_ERROR_NEED_TROPHY"); break;
         case Open: action = refusal("ERROR_REMAIN_REWARD"); break;
         case CurrentReward:
-            action = [this] { NetSurvivalGetReward::Request(nullptr, go_RewardContent->GetNode()->WorldPosition()); };
+            action = [this] { NetSurvivalGetReward::Request(nullptr, go_RewardContent->BlockPosition()); };
             break;
     }
     PopupProductInfo::Instance().Show(data.gachaId, std::move(action));

@@ -13,7 +13,9 @@ class SurvivalRankContent : public Component {
 public:
     void SetData(const PvPRankCsv::Data& row);
     void Refresh();
-    // Whether its reward is the one to claim now, at the last refresh.
+    // Whether the road names this step as the next to claim and its trophies are reached, at the last refresh.
+    bool IsNextToClaim() const;
+    // The same, for a step that has a reward box.
     bool CanClaim() const;
     // Shows the road's claim glow on this step's reward box.
     void CarryBehindReward(Node* effect) const;

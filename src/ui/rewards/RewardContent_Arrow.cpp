@@ -59,6 +59,10 @@ void RewardContent_Arrow::ShowBehind(Node* glow) const {
     PublicFunction::ShowBehind(glow, sp_RewardBG->GetNode());
 }
 
+Vec2 RewardContent_Arrow::BlockPosition() const {
+    return sp_Block->GetNode()->WorldPosition();
+}
+
 void RewardContent_Arrow::OnClick_Content() {
     PlayTouchSound();
     // The action may give this node other data.

@@ -29,6 +29,8 @@ public:
     void SetGet(bool isActive);
     // Shows `glow` on the box's ground, under its picture and amount, in the middle and at the box's scale.
     void ShowBehind(Node* glow) const;
+    // Where a claimed reward sets out from: the middle of the box, whatever the node's pivot.
+    Vec2 BlockPosition() const;
 
     State state = State::Lock;
 
