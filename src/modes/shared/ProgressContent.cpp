@@ -63,8 +63,8 @@ void ProgressContent::OnClick_Reward() {
 
 void ProgressContent::ClaimReward() const {
     if (IsClaimable()) {
-        Node* reward = go_RewardContent->GetNode();
-        return Claim(reward, reward->WorldPosition());
+        // The reward sets out from the middle of its box, which the block image covers.
+        return Claim(go_RewardContent->GetNode(), go_RewardContent->BlockPosition());
     }
     MoveTextManager::Instance().ShowUpText_Notice(
         LanguageCsv::GetString(tableData.min > value ? UnreachedKey() : "ERROR_REMAIN_REWARD"));
