@@ -13,6 +13,7 @@ enum class ErrorCode {
     UpdateRequired = 107,
     LoggedInElsewhere = 1000,
     SessionExpired = 1001,
+    TooManyNewAccounts = 1002,
     NameNotAllowed = 2001,
     CharacterNotOwned = 2002,
     CharacterNotReady = 2003,

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         boost::beast::error_code error;
         const std::size_t used = parser.put(boost::asio::buffer(bytes), error);
         if (error || !parser.is_header_done()) return 0;
-        if (!WhyRefused(parser) && parser.is_done()) routes.Route(parser.get());
+        if (!WhyRefused(parser) && parser.is_done())
+            routes.Route(parser.get(), boost::asio::ip::address_v4::loopback());
         if (used == 0) return 0;
         bytes.erase(0, used);
     }

@@ -118,6 +118,26 @@ TEST(Boot, AKoreanPlayerMustAcceptBothTermsFirst) {
     EXPECT_EQ(Preferences::GetInt("TermsAgree"), 1);
 }
 
+TEST(Boot, ANetworkThatHasMadeTooManyAccountsIsToldSoAndMayTryAgainLater) {
+    Installation installation;
+    installation.server.serverSettings["newAccountsAtOnce"] = 0;
+    installation.server.Restart();
+    Game game(installation);
+    game.Tap("PopupLogin/Google");
+    game.WaitFor("PopupCheck");
+    game.Run(0.5f);
+    game.Screenshot("too-many-accounts");
+    EXPECT_EQ(game.TextOf("PopupCheck/lb_desc"), LanguageCsv::GetString("SERVER_ERROR_1002"));
+    game.Tap("PopupCheck/Close");
+    game.WaitFor("PopupLogin");
+    EXPECT_TRUE(game.fatalReports.Empty());
+
+    installation.server.serverSettings.erase("newAccountsAtOnce");
+    installation.server.Restart();
+    game.Tap("PopupLogin/Google");
+    game.WaitFor("PopupChangeName");
+}
+
 TEST(Boot, GoesOnWhenAServerThatWasAwayComesBack) {
     Game game;
     game.SaveLoginOf({});

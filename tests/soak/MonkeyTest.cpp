@@ -85,7 +85,11 @@ std::string Whereabouts() {
 class MonkeySoak : public testing::TestWithParam<int> {};
 
 TEST_P(MonkeySoak, BreaksNothingAndIsNeverStuck) {
-    Game game;
+    Installation installation;
+    // A new player may delete the account and make another, again and again.
+    installation.server.serverSettings["newAccountSeconds"] = 0;
+    installation.server.Restart();
+    Game game(installation);
     game.frameSeconds = 1.f / 30;
     const bool isNewPlayer = GetParam() % 4 == 0;
     if (!isNewPlayer) {

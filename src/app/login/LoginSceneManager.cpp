@@ -174,12 +174,15 @@ Routine LoginSceneManager::CheckCSV() {
 Routine LoginSceneManager::CheckLogin() {
     channelType = Preferences::GetInt("channelType", ChannelType::None);
     channelId = Preferences::GetString("channelId");
-    if (channelType == ChannelType::None) {
-        PopupLogin::Instance().Show();
-        co_await WaitWhile([] { return PopupLogin::Instance().IsActive(); });
+    // After a refusal, such as a network that has made too many accounts, the player may choose again.
+    for (bool isFirst = true; isFirst || NetLogin::isRefused; isFirst = false) {
+        if (!isFirst || channelType == ChannelType::None) {
+            PopupLogin::Instance().Show();
+            co_await WaitWhile([] { return PopupLogin::Instance().IsActive(); });
+        }
+        NetLogin::Request(channelType, channelId);
+        co_await WaitUntil([] { return NetLogin::isEndRequest; });
     }
-    NetLogin::Request(channelType, channelId);
-    co_await WaitUntil([] { return NetLogin::isEndRequest; });
 }
 
 void LoginSceneManager::Ready() {

@@ -85,7 +85,15 @@ void NetLogin::Request(int channelType, const std::string& channelId, Del_Void o
         {"asset_version", PlayerManager::playerData.csvVer},
         {"market_version", ShopManager::marketVer},
     };
+    isRefused = false;
     Begin(parameters, std::move(onSuccess));
+}
+
+void NetLogin::Refused(int errorCode) {
+    NetworkManager::ShowErrorPopupThen(errorCode, [] {
+        isRefused = true;
+        isEndRequest = true;
+    });
 }
 
 void NetLogin::Apply(const Json& result) {

@@ -27,10 +27,15 @@ struct NetNoticeBanner : BootEndpoint<NetNoticeBanner> {
     static void Refused(int errorCode);
 };
 
+// A refused login ends once its message is closed, without an account.
 struct NetLogin : BootEndpoint<NetLogin> {
     static constexpr auto api = "auth/login";
     static void Request(int channelType, const std::string& channelId, Del_Void onSuccess = {});
     static void Apply(const Json& result);
+    static void Refused(int errorCode);
+
+    // The last login was refused.
+    static inline bool isRefused = false;
 };
 
 struct NetChangeName : AccountEndpoint<NetChangeName> {

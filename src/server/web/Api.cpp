@@ -87,7 +87,7 @@ void RequireTransactionId(const ApiRequest& request) {
 
 }  // namespace
 
-Api::Api(World& world) : world_(world) {
+Api::Api(World& world, const NewAccountLimits& newAccounts) : world_(world), newAccounts_(newAccounts) {
     for (auto topic : {AccountEndpoints, CharacterEndpoints, StageEndpoints, ArenaEndpoints, PvPEndpoints,
                        ShopEndpoints, ClaimEndpoints}) {
         endpoints_.merge(topic());
@@ -131,6 +131,7 @@ std::string Api::LogIn(const ApiRequest& request, const Params& params) {
     Json answer;
     world_.Transact([&](Store& store) {
         const auto known = store.FindAccount(channelType, channelId);
+        Require(known || newAccounts_.Take(request.address), ErrorCode::TooManyNewAccounts);
         const int srl = known ? *known : store.CreateAccount(channelType, channelId);
         if (const auto kept = store.FindAnswer(srl, request.transaction)) {
             answer = Json::parse(*kept);

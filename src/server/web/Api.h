@@ -1,11 +1,13 @@
 // The web API without its transport: decodes a request, finds its session and endpoint, and seals the answer.
 #pragma once
 
+#include <boost/asio/ip/address.hpp>
 #include <optional>
 #include <string>
 
 #include "server/World.h"
 #include "server/endpoints/Endpoints.h"
+#include "server/web/NewAccounts.h"
 
 namespace vorak::server {
 
@@ -14,11 +16,13 @@ struct ApiRequest {
     std::optional<std::string> body;  // the form field "p"
     std::string session;
     std::string transaction;
+    // The client's address; a call made in this process comes from this machine.
+    boost::asio::ip::address address = boost::asio::ip::address_v4::loopback();
 };
 
 class Api {
 public:
-    explicit Api(World& world);
+    explicit Api(World& world, const NewAccountLimits& newAccounts = {});
 
     // The answer's body, or nothing for an unknown path. Every failure is an answer with "err". Safe on any thread.
     std::optional<std::string> Answer(const ApiRequest& request);
@@ -32,6 +36,7 @@ private:
 
     World& world_;
     Endpoints endpoints_;
+    NewAccounts newAccounts_;
 };
 
 }  // namespace vorak::server

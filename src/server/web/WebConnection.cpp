@@ -131,7 +131,7 @@ void WebConnection::OnRequest(error_code error) {
     ++answered_;
     version_ = parser_->get().version();
     keepsAlive_ = keepsAlive_ && parser_->keep_alive() && answered_ < kMostRequests && !hall_.isStopping;
-    auto routed = hall_.routes.Route(parser_->get());
+    auto routed = hall_.routes.Route(parser_->get(), address_);
     parser_.reset();
     if (const auto* answer = std::get_if<WebAnswer>(&routed)) return Send(*answer);
 

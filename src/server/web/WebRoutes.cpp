@@ -50,10 +50,10 @@ WebAnswer NotFound() {
 
 }  // namespace
 
-WebRoutes::WebRoutes(World& world)
-    : api_(world), archive_(fmt::format("/csv_{}.zip", world.GetCatalogue().tableVersion)) {}
+WebRoutes::WebRoutes(World& world, const NewAccountLimits& newAccounts)
+    : api_(world, newAccounts), archive_(fmt::format("/csv_{}.zip", world.GetCatalogue().tableVersion)) {}
 
-std::variant<WebAnswer, ApiRequest> WebRoutes::Route(const WebRequest& request) {
+std::variant<WebAnswer, ApiRequest> WebRoutes::Route(const WebRequest& request, const boost::asio::ip::address& from) {
     const std::string_view target = request.target();
     const std::string_view path = target.substr(0, target.find('?'));
     const bool get = request.method() == http::verb::get;
@@ -73,6 +73,7 @@ std::variant<WebAnswer, ApiRequest> WebRoutes::Route(const WebRequest& request) 
         .body = get ? std::nullopt : std::optional(FormField(request.body(), "p").value_or("")),
         .session = header("Authorization"),
         .transaction = header("Transaction"),
+        .address = from,
     };
 }
 

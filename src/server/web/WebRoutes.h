@@ -27,10 +27,10 @@ struct WebAnswer {
 
 class WebRoutes {
 public:
-    explicit WebRoutes(World& world);
+    explicit WebRoutes(World& world, const NewAccountLimits& newAccounts = {});
 
     // The answer, or the call that a worker passes to `Call`. On the connections' thread only.
-    std::variant<WebAnswer, ApiRequest> Route(const WebRequest& request);
+    std::variant<WebAnswer, ApiRequest> Route(const WebRequest& request, const boost::asio::ip::address& from);
     // Safe on any thread.
     WebAnswer Call(const ApiRequest& request);
 

@@ -75,14 +75,16 @@ WebLimits WebLimits::FromSettings() {
     return {.idle = seconds("server.webIdleSeconds"),
             .request = seconds("server.webRequestSeconds"),
             .connections = Settings::GetInt("server.webConnections"),
-            .connectionsPerAddress = Settings::GetInt("server.webConnectionsPerAddress")};
+            .connectionsPerAddress = Settings::GetInt("server.webConnectionsPerAddress"),
+            .newAccounts = {.atOnce = Settings::GetInt("server.newAccountsAtOnce"),
+                            .every = seconds("server.newAccountSeconds")}};
 }
 
 // Accepts the connections, on the one thread that runs them all.
 class WebServer::Door {
 public:
     Door(World& world, const std::string& address, int port, const WebLimits& limits)
-        : routes_(world),
+        : routes_(world, limits.newAccounts),
           admission_(ConnectionsThatFit(limits.connections), limits.connectionsPerAddress),
           hall_{.limits = limits, .routes = routes_, .workers = workers_, .admission = admission_},
           acceptor_(Listen(io_, address, port)),

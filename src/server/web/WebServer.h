@@ -10,6 +10,7 @@
 #include <string>
 
 #include "server/World.h"
+#include "server/web/NewAccounts.h"
 
 namespace vorak::server {
 
@@ -26,6 +27,8 @@ struct WebLimits {
     int connections = 10'000;
     // Generous, since a carrier may put many phones behind one address.
     int connectionsPerAddress = 1'024;
+    // The accounts that one network may make.
+    NewAccountLimits newAccounts;
 };
 
 class WebServer {
