@@ -34,6 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string bytes = input.ConsumeRemainingBytesAsString();
     while (!bytes.empty()) {
+        // As the server does, past the few empty lines that may come before a request.
+        for (int lines = 0; lines < kMostEmptyLinesBeforeARequest && EmptyLineAt(bytes).value_or(0) > 0; ++lines) {
+            bytes.erase(0, *EmptyLineAt(bytes));
+        }
         WebRequestParser parser;
         LimitWebRequest(parser);
         boost::beast::error_code error;
