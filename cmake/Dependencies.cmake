@@ -33,6 +33,7 @@ target_include_directories(CurlOnDemand INTERFACE ${Curl_INCLUDE_DIRS})
 target_link_libraries(CurlOnDemand INTERFACE ${CMAKE_DL_LIBS})
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
-pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
+# Only the tests and the benchmarks speak HTTP through this one: without it, the game and the server still build.
+pkg_check_modules(Httplib QUIET IMPORTED_TARGET cpp-httplib)

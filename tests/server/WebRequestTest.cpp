@@ -96,6 +96,46 @@ TEST_F(WebRequests, ARequestInARowAfterARefusedOneGetsNoAnswerOfAnother) {
     EXPECT_TRUE(IsClosed(client, 0ms));
 }
 
+// HTTP/1.1 names the host of every request once, and lets a client send an empty line before a request, as some do
+// after a body.
+TEST_F(WebRequests, AnHttp11RequestNamesOneHostAndMayFollowAnEmptyLine) {
+    const std::string request(kVersionRequest);
+    const std::string older = "GET /version/100 HTTP/1.0\r\n\r\n";
+    const struct {
+        const char* name;
+        // Sent a moment apart.
+        std::vector<std::string> parts;
+        std::vector<int> statuses;
+    } cases[] = {
+        {"an HTTP/1.1 request without a host", {"GET /version/100 HTTP/1.1\r\nAccept: */*\r\n\r\n"}, {400}},
+        {"two hosts", {"GET /version/100 HTTP/1.1\r\nHost: 127.0.0.1\r\nHost: 127.0.0.2\r\n\r\n"}, {400}},
+        {"two hosts in HTTP/1.0", {"GET /version/100 HTTP/1.0\r\nHost: 127.0.0.1\r\nhost: 127.0.0.2\r\n\r\n"}, {400}},
+        {"an HTTP/1.0 request without a host", {older}, {200}},
+        {"an empty line before", {"\r\n" + request}, {200}},
+        {"a bare LF before", {"\n" + request}, {200}},
+        {"an empty line on its own, then the request", {"\r\n", "\r", "\n" + request}, {200}},
+        {"an empty line between two requests in a row", {request + "\r\n" + request}, {200, 200}},
+        {"an empty line after a body", {Render(player.Prepare("play/user/sync", {})) + "\r\n", request}, {200, 200}},
+        {"an empty line before a request without a host", {"\r\nGET /version/100 HTTP/1.1\r\n\r\n" + request}, {400}},
+        {"more empty lines than a client sends", {std::string(20, '\n') + request}, {400}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FrameClient client(server.WebPort());
+        for (const std::string& part : c.parts) {
+            client.SendBytes(part);
+            std::this_thread::sleep_for(50ms);
+        }
+        const std::vector<HttpAnswer> answers = ReadAnswers(ReceiveAll(client, 1s));
+        std::vector<int> statuses;
+        for (const HttpAnswer& answer : answers) statuses.push_back(answer.status);
+        EXPECT_EQ(statuses, c.statuses);
+        if (c.statuses.back() != 400 || answers.empty()) continue;
+        EXPECT_TRUE(answers.back().Closes()) << answers.back().head;
+        EXPECT_TRUE(IsClosed(client, 0ms)) << "after its refusal";
+    }
+}
+
 // A shared cache would keep the banners' addresses for every player.
 TEST_F(WebRequests, BannersPointAtTheDownloadAddressWhateverTheHost) {
     const FrameClient client(server.WebPort());

@@ -2,6 +2,7 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/read_size.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
@@ -22,6 +23,7 @@ using namespace std::chrono_literals;
 // A whole request, and the start of one that follows it at once.
 constexpr std::size_t kMostBuffered = 2 * (kLongestWebHead + kMostWebBodyBytes);
 constexpr std::size_t kDiscardStep = 4096;
+constexpr std::size_t kReadStep = 65536;
 constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // HTTP/1.0 has no such interim answer, and its clients would take it for the last.
@@ -93,7 +95,29 @@ void WebConnection::Receive() {
     phase_ = Phase::Receiving;
     since_ = Clock::now();
     Check();
+    SkipEmptyLines(0, 0);
+}
+
+// They count in the request's time and in its head, so that empty lines keep no connection open.
+void WebConnection::SkipEmptyLines(int lines, std::uint32_t skipped) {
+    for (; lines < kMostEmptyLinesBeforeARequest; ++lines) {
+        const auto line = EmptyLineAt({static_cast<const char*>(buffer_.data().data()), buffer_.size()});
+        if (!line) {
+            return socket_.async_read_some(
+                buffer_.prepare(boost::beast::read_size(buffer_, kReadStep)),
+                [self = shared_from_this(), lines, skipped](error_code error, std::size_t count) {
+                    if (self->phase_ != Phase::Receiving) return;
+                    if (error) return self->Close();
+                    self->buffer_.commit(count);
+                    self->SkipEmptyLines(lines, skipped);
+                });
+        }
+        if (*line == 0) break;
+        buffer_.consume(*line);
+        skipped += *line;
+    }
     LimitWebRequest(parser_.emplace());
+    parser_->header_limit(kLongestWebHead - skipped);
     http::async_read_header(socket_, buffer_, *parser_,
                             [self = shared_from_this()](error_code error, std::size_t) { self->OnHeader(error); });
 }

@@ -79,6 +79,8 @@ private:
 
     void Wait();
     void Receive();
+    // Past the empty lines before the request line, `lines` of them, `skipped` bytes, already behind.
+    void SkipEmptyLines(int lines, std::uint32_t skipped);
     void OnHeader(boost::beast::error_code error);
     void ReadBody();
     void OnRequest(boost::beast::error_code error);

@@ -7,6 +7,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace vorak::server {
 
@@ -15,6 +16,12 @@ using WebRequestParser = boost::beast::http::request_parser<boost::beast::http::
 // The request line and the headers.
 constexpr std::uint32_t kLongestWebHead = 16384;
 constexpr std::uint64_t kMostWebBodyBytes = 8192;
+// HTTP lets a client send an empty line before a request, as some do after a body; a few are let through.
+constexpr int kMostEmptyLinesBeforeARequest = 4;
+
+// The length of the empty line, CRLF or a bare LF, that `bytes` start with: 0 when they start otherwise, nothing while
+// they may yet start one.
+std::optional<std::size_t> EmptyLineAt(std::string_view bytes);
 
 // A parser for the next request.
 void LimitWebRequest(WebRequestParser& parser);

@@ -3,89 +3,59 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <boost/asio/buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/rfc7230.hpp>
+#include <boost/beast/http/string_body.hpp>
 #include <cctype>
-#include <charconv>
 #include <cstring>
+#include <limits>
 
-#include "foundation/Strings.h"
+#include <fmt/format.h>
 
 namespace vorak {
 namespace {
 
+namespace http = boost::beast::http;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kNoContent = 204;
-constexpr int kNotModified = 304;
 constexpr int kFirstFinalStatus = 200;
-
-bool IsInAnyCase(std::string_view text, std::string_view other) {
-    return std::ranges::equal(text, other, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-// Reads a chunked body that starts at `at`, and moves `at` past it. False while it is not all there.
-bool ReadChunks(std::string_view received, std::size_t& at, std::string& body) {
-    while (true) {
-        const std::size_t lineEnd = received.find("\r\n", at);
-        if (lineEnd == std::string_view::npos) return false;
-        std::size_t size = 0;
-        const std::string_view digits = received.substr(at, lineEnd - at);
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), size, 16).ec != std::errc{}) return false;
-        const std::size_t start = lineEnd + 2;
-        if (size == 0) {
-            // No trailers come from this server.
-            at = start + 2;
-            return received.size() >= at;
-        }
-        body += received.substr(start, size);
-        if (received.size() < start + size + 2) {
-            at = received.size();
-            return false;
-        }
-        at = start + size + 2;
-    }
-}
 
 }  // namespace
 
 std::string HttpAnswer::Header(std::string_view name) const {
-    for (const std::string_view line : Strings::SplitViews(head, '\n')) {
-        const std::size_t colon = line.find(':');
-        if (colon != std::string_view::npos && IsInAnyCase(line.substr(0, colon), name)) {
-            return std::string(Strings::Trim(line.substr(colon + 1)));
-        }
-    }
-    return "";
+    return std::string(fields[name]);
 }
 
 bool HttpAnswer::Closes() const {
-    return IsInAnyCase(Header("Connection"), "close");
+    return http::token_list(fields[http::field::connection]).exists("close");
 }
 
 std::vector<HttpAnswer> ReadAnswers(std::string_view received) {
     std::vector<HttpAnswer> answers;
-    for (std::size_t at = 0; at < received.size() && received.substr(at).starts_with("HTTP/1.");) {
-        const std::size_t headEnd = received.find("\r\n\r\n", at);
-        if (headEnd == std::string_view::npos) break;
+    while (!received.empty()) {
+        http::response_parser<http::string_body> parser;
+        // No limit: the library's 1.74 would refuse every body for boost::none.
+        parser.body_limit(std::numeric_limits<std::uint64_t>::max());
+        boost::beast::error_code error;
+        // Without eagerness it stops after the head, which tells where the head ends.
+        const std::size_t headSize = parser.put(boost::asio::buffer(received.data(), received.size()), error);
+        if (error || !parser.is_header_done()) break;
         HttpAnswer& answer = answers.emplace_back();
-        answer.head = received.substr(at, headEnd + 2 - at);
-        const std::size_t space = answer.head.find(' ');
-        answer.status = Strings::ParseInt(answer.head.substr(space + 1, 3)).value_or(0);
-        at = headEnd + 4;
-        if (IsInAnyCase(answer.Header("Transfer-Encoding"), "chunked")) {
-            answer.whole = ReadChunks(received, at, answer.body);
-        } else if (const auto length = Strings::ParseInt(answer.Header("Content-Length"))) {
-            answer.body = received.substr(at, *length);
-            answer.whole = answer.body.size() == static_cast<std::size_t>(*length);
-            at += answer.body.size();
-        } else if (answer.status < kFirstFinalStatus || answer.status == kNoContent || answer.status == kNotModified) {
-            answer.whole = true;
-        } else {
-            // It lasts until the connection ends, which these bytes cannot tell.
-            answer.body = received.substr(at);
-            at = received.size();
-        }
+        // Without the empty line that ends it.
+        answer.head = received.substr(0, headSize - 2);
+        answer.status = static_cast<int>(parser.get().result_int());
+        answer.fields = parser.get().base();
+        received.remove_prefix(headSize);
+        parser.eager(true);
+        const std::size_t bodySize = parser.is_done() || received.empty()
+                                         ? 0
+                                         : parser.put(boost::asio::buffer(received.data(), received.size()), error);
+        answer.body = std::move(parser.get().body());
+        // An answer whose body lasts until the connection ends is never whole here, since these bytes cannot tell.
+        answer.whole = !error && parser.is_done();
+        if (!answer.whole) break;
+        received.remove_prefix(bodySize);
     }
     return answers;
 }

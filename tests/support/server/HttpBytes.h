@@ -1,12 +1,13 @@
-// HTTP as bytes on a bare connection: requests written out by hand and answers read back from what arrived, so that a
-// test can send what no well-behaved client would, take an answer as slowly as it likes, and count exactly what comes
-// back.
+// HTTP as bytes on a bare connection: requests written out by hand and answers read back from what arrived by the HTTP
+// library's parser, so that a test can send what no well-behaved client would, take an answer as slowly as it likes,
+// and count exactly what comes back.
 //
 //     const FrameClient client(server.WebPort());
 //     client.SendBytes("GET /version/100 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" + Render(player.Prepare("play/user/sync",
 //     {}))); const std::vector<HttpAnswer> answers = ReadAnswers(ReceiveAll(client));
 #pragma once
 
+#include <boost/beast/http/fields.hpp>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ struct HttpAnswer {
     int status = 0;
     // The status line and the headers, each line with its CRLF.
     std::string head;
+    // The headers, as the HTTP library read them.
+    boost::beast::http::fields fields;
     std::string body;
     // Its body is all there, as far as its length or its chunks tell.
     bool whole = false;
