@@ -14,6 +14,7 @@
 #include "platform/Version.h"
 #include "server/World.h"
 #include "server/realtime/RealtimeServer.h"
+#include "server/store/FolderLock.h"
 #include "server/web/WebServer.h"
 #include "tables/CsvManager.h"
 
@@ -73,10 +74,18 @@ void Serve(const Options& options) {
     LoadTables();
     OpenAsManyFilesAsAllowed();
     const int offset = Settings::GetInt("server.clockOffsetSeconds");
-    World world(options.dataDir, Catalogue::Load(Paths::Assets() / "server"),
-                [offset] { return SubUtil::GetCurrentUnixTime() + offset; });
-    const WebServer web(world, options.bind, options.webPort, WebLimits::FromSettings());
-    const RealtimeServer realtime(world, RealtimeOptions::FromSettings(options.bind));
+    Catalogue catalogue = Catalogue::Load(Paths::Assets() / "server");
+
+    // The folder before anything in it is read, and every port before the folder is converted or written, so that
+    // a start that fails changes nothing there.
+    const FolderLock lock(options.dataDir);
+    ListeningPort webPort = WebServer::Listen(options.bind, options.webPort);
+    const RealtimeOptions realtimeOptions = RealtimeOptions::FromSettings(options.bind);
+    RealtimePorts realtimePorts(realtimeOptions);
+
+    World world(options.dataDir, std::move(catalogue), [offset] { return SubUtil::GetCurrentUnixTime() + offset; });
+    const WebServer web(world, std::move(webPort), WebLimits::FromSettings());
+    const RealtimeServer realtime(world, realtimeOptions, std::move(realtimePorts));
 
     fmt::print("vorak-server is listening on {}:{}\n", options.bind, options.webPort);
     std::fflush(stdout);

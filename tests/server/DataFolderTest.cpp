@@ -1,6 +1,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <openssl/evp.h>
+#include <sys/wait.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 
 #include "ServerTest.h"
 #include "foundation/SubUtil.h"
@@ -268,6 +272,73 @@ TEST_F(DataFolder, AnOlderOneKeepsOnlyAHashOfEachLoginFromItsFirstWholeStart) {
     Store{older.Path()};
     EXPECT_EQ(Rows(older.Path()), converted);
     ExpectEverySignIn(client, logins, 7);
+}
+
+int LayoutOf(const std::filesystem::path& data) {
+    SQLite::Database database((data / "server.db").string(), SQLite::OPEN_READONLY);
+    return database.execAndGet("PRAGMA user_version").getInt();
+}
+
+// A listener of the test's own, which keeps the server from the port.
+class TakenPort {
+public:
+    explicit TakenPort(int port) : acceptor_(io_) {
+        const boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::address_v4::loopback(),
+                                                      static_cast<std::uint16_t>(port));
+        acceptor_.open(endpoint.protocol());
+        acceptor_.set_option(boost::asio::ip::tcp::acceptor::reuse_address(true));
+        acceptor_.bind(endpoint);
+        acceptor_.listen();
+    }
+
+private:
+    boost::asio::io_context io_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+};
+
+bool ExitedWithAFailure(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
+}
+
+TEST_F(DataFolder, AnOlderOneIsLeftAsItWasByAStartThatCannotHaveEveryPort) {
+    ServerProcess server;
+    server.Kill();
+    std::filesystem::remove_all(server.DataFolder());
+    WriteOlderFolder(server.DataFolder(), kLogins);
+    const auto file = server.DataFolder() / "server.db";
+    const std::optional<std::string> before = Files::Read(file);
+    for (const int port : {server.WebPort(), server.MatchPort(), server.RelayPort()}) {
+        SCOPED_TRACE(port);
+        const TakenPort taken(port);
+        const ServerProcess::Failure failure = server.FailToStart(std::chrono::seconds(5));
+        EXPECT_TRUE(ExitedWithAFailure(failure.status)) << failure.status;
+        EXPECT_THAT(failure.said, testing::HasSubstr(fmt::format("cannot listen on 127.0.0.1:{}: ", port)));
+        EXPECT_TRUE(Files::Read(file) == before);
+        EXPECT_EQ(LayoutOf(server.DataFolder()), 1);
+    }
+    server.Start();
+    ApiClient client(ApiClient::OverHttp(server.WebPort()));
+    ExpectEverySignIn(client, kLogins, 7);
+}
+
+TEST_F(DataFolder, ASecondServerOnItEndsAtOnceAndTheFirstGoesOn) {
+    const ServerProcess first;
+    ApiClient client(ApiClient::OverHttp(first.WebPort()));
+    SignIn(client, kLogins.front());
+    client.Call("play/user/changeName", {{"name", "Wren"}});
+
+    ServerProcess second;
+    second.Kill();
+    second.dataFolder = first.DataFolder();
+    const ServerProcess::Failure failure = second.FailToStart(std::chrono::seconds(5));
+    EXPECT_TRUE(ExitedWithAFailure(failure.status)) << failure.status;
+    EXPECT_THAT(failure.said, testing::HasSubstr(fmt::format("the data folder {} is in use by another server",
+                                                             first.DataFolder().string())));
+
+    EXPECT_EQ(client.Error("play/user/sync"), ErrorCode{});
+    const Json user = SignIn(client, kLogins.front())["user"];
+    EXPECT_EQ(user["user_srl"], 1);
+    EXPECT_EQ(user["user_name"], "Wren");
 }
 
 TEST_F(DataFolder, AnOlderOneLosesTheSessionsThatItsAnswersHeld) {

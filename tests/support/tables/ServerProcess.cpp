@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <ctime>
 #include <fstream>
@@ -28,7 +30,7 @@ int SystemTime() {
     return static_cast<int>(std::time(nullptr));
 }
 
-pid_t Spawn(std::vector<std::string> arguments, int output, std::optional<int> openFiles) {
+pid_t Spawn(std::vector<std::string> arguments, int output, int errors, std::optional<int> openFiles) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -38,6 +40,7 @@ pid_t Spawn(std::vector<std::string> arguments, int output, std::optional<int> o
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output, STDOUT_FILENO);
+        if (errors != STDERR_FILENO) dup2(errors, STDERR_FILENO);
         // The test's own sockets must close when the test closes them.
         closefrom(STDERR_FILENO + 1);
         if (openFiles) {
@@ -68,6 +71,7 @@ ServerProcess::ReservedPort::~ReservedPort() {
 }
 
 ServerProcess::ServerProcess() : clockOffset_(kStartTime - SystemTime()) {
+    dataFolder = folder_ / "data";
     Files::Write(SettingsFile(), SettingsOverride().dump());
     Start();
 }
@@ -76,8 +80,7 @@ ServerProcess::~ServerProcess() {
     Kill();
 }
 
-void ServerProcess::Start() {
-    if (pid_ != 0) return;
+int ServerProcess::Launch(int errors) {
     const auto settings = folder_ / "server.json";
     // It knows the addresses that its clients are given, as a deployed one does.
     Json values = SettingsOverride();
@@ -90,17 +93,65 @@ void ServerProcess::Start() {
     pid_ = Spawn({Paths::Programs() / "vorak-server", "--data-dir", DataFolder(), "--settings", settings, "--web-port",
                   std::to_string(WebPort()), "--match-port", std::to_string(MatchPort()), "--relay-port",
                   std::to_string(RelayPort())},
-                 output[1], openFiles);
+                 output[1], errors, openFiles);
     close(output[1]);
+    return output[0];
+}
+
+void ServerProcess::Start() {
+    if (pid_ != 0) return;
+    const int output = Launch(STDERR_FILENO);
     // It prints its one line when it listens.
     char character = 0;
-    while (character != '\n' && TEMP_FAILURE_RETRY(read(output[0], &character, 1)) == 1) {
+    while (character != '\n' && TEMP_FAILURE_RETRY(read(output, &character, 1)) == 1) {
     }
-    close(output[0]);
+    close(output);
     if (character != '\n') {
         Kill();
         throw std::runtime_error("vorak-server did not start");
     }
+}
+
+ServerProcess::Failure ServerProcess::FailToStart(std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    if (pid_ != 0) throw std::logic_error("vorak-server is running");
+    const auto end = Clock::now() + patience;
+    int errors[2];
+    Expect(pipe2(errors, O_CLOEXEC) == 0, "pipe");
+    const int output = Launch(errors[1]);
+    close(errors[1]);
+    // Both close when it ends; its one line on the output would say that it listens.
+    std::array<pollfd, 2> ends{{{.fd = output, .events = POLLIN}, {.fd = errors[0], .events = POLLIN}}};
+    std::string printed;
+    const auto listens = [&printed] { return printed.find('\n') != std::string::npos; };
+    Failure failure;
+    while ((ends[0].fd >= 0 || ends[1].fd >= 0) && !listens() && Clock::now() < end) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (TEMP_FAILURE_RETRY(poll(ends.data(), ends.size(), static_cast<int>(left.count()) + 1)) <= 0) continue;
+        for (std::size_t index = 0; index < ends.size(); ++index) {
+            if (ends[index].fd < 0 || ends[index].revents == 0) continue;
+            std::array<char, 4096> bytes{};
+            const ssize_t count = TEMP_FAILURE_RETRY(read(ends[index].fd, bytes.data(), bytes.size()));
+            if (count <= 0) {
+                close(ends[index].fd);
+                ends[index].fd = -1;
+                continue;
+            }
+            (index == 0 ? printed : failure.said).append(bytes.data(), static_cast<std::size_t>(count));
+        }
+    }
+    const bool ended = ends[0].fd < 0 && ends[1].fd < 0;
+    for (const pollfd& open : ends) {
+        if (open.fd >= 0) close(open.fd);
+    }
+    // Its files close a moment before it has ended.
+    const std::optional<int> status = ended ? WaitForExit(std::chrono::seconds(1)) : std::nullopt;
+    if (!status) {
+        Kill();
+        throw std::runtime_error(listens() ? "vorak-server started" : "vorak-server did not end");
+    }
+    failure.status = *status;
+    return failure;
 }
 
 void ServerProcess::End(int signal) {
