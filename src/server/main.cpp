@@ -71,19 +71,18 @@ void Serve(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     LoadSettings(options);
-    LoadTables();
-    OpenAsManyFilesAsAllowed();
-    const int offset = Settings::GetInt("server.clockOffsetSeconds");
-    Catalogue catalogue = Catalogue::Load(Paths::Assets() / "server");
-
-    // The folder before anything in it is read, and every port before the folder is converted or written, so that
-    // a start that fails changes nothing there.
+    // The folder before anything in it is read, and every port before the folder is converted or written, so that a
+    // start that fails changes nothing there, and ends at once.
     const FolderLock lock(options.dataDir);
     ListeningPort webPort = WebServer::Listen(options.bind, options.webPort);
     const RealtimeOptions realtimeOptions = RealtimeOptions::FromSettings(options.bind);
     RealtimePorts realtimePorts(realtimeOptions);
 
-    World world(options.dataDir, std::move(catalogue), [offset] { return SubUtil::GetCurrentUnixTime() + offset; });
+    LoadTables();
+    OpenAsManyFilesAsAllowed();
+    const int offset = Settings::GetInt("server.clockOffsetSeconds");
+    World world(options.dataDir, Catalogue::Load(Paths::Assets() / "server"),
+                [offset] { return SubUtil::GetCurrentUnixTime() + offset; });
     const WebServer web(world, std::move(webPort), WebLimits::FromSettings());
     const RealtimeServer realtime(world, realtimeOptions, std::move(realtimePorts));
 

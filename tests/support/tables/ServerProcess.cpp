@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,25 +32,61 @@ int SystemTime() {
     return static_cast<int>(std::time(nullptr));
 }
 
-pid_t Spawn(std::vector<std::string> arguments, int output, int errors, std::optional<int> openFiles) {
+// What a child has to take on before it runs the server; all of it is made before the child exists, since a child of
+// a process with threads may only make system calls.
+struct Surroundings {
+    int output = STDOUT_FILENO;
+    int errors = STDERR_FILENO;
+    std::optional<int> openFiles;
+    std::vector<std::string> environment;
+    // Namespaces to enter, or -1: the users' first, which gives the right to enter the mounts.
+    int users = -1;
+    int mounts = -1;
+};
+
+// The namespaces of the process, where they differ from this one's.
+void EnterNamespacesOf(pid_t pid, Surroundings& surroundings) {
+    const auto enter = [pid](const char* kind, int& into) {
+        struct stat own{};
+        struct stat theirs{};
+        const auto path = fmt::format("/proc/{}/ns/{}", pid, kind);
+        Expect(stat(fmt::format("/proc/self/ns/{}", kind).c_str(), &own) == 0 && stat(path.c_str(), &theirs) == 0,
+               "stat");
+        if (own.st_ino == theirs.st_ino && own.st_dev == theirs.st_dev) return;
+        into = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        Expect(into >= 0, "open");
+    };
+    enter("user", surroundings.users);
+    enter("mnt", surroundings.mounts);
+}
+
+pid_t Spawn(std::vector<std::string> arguments, const Surroundings& surroundings) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    std::vector<std::string> environment = surroundings.environment;
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
 
     const pid_t pid = fork();
     Expect(pid >= 0, "fork");
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        dup2(output, STDOUT_FILENO);
-        if (errors != STDERR_FILENO) dup2(errors, STDERR_FILENO);
+        dup2(surroundings.output, STDOUT_FILENO);
+        if (surroundings.errors != STDERR_FILENO) dup2(surroundings.errors, STDERR_FILENO);
+        if ((surroundings.users >= 0 && setns(surroundings.users, CLONE_NEWUSER) != 0) ||
+            (surroundings.mounts >= 0 && setns(surroundings.mounts, CLONE_NEWNS) != 0)) {
+            _exit(EXIT_FAILURE);
+        }
         // The test's own sockets must close when the test closes them.
         closefrom(STDERR_FILENO + 1);
-        if (openFiles) {
-            const rlimit limit{.rlim_cur = static_cast<rlim_t>(*openFiles),
-                               .rlim_max = static_cast<rlim_t>(*openFiles)};
+        if (surroundings.openFiles) {
+            const rlimit limit{.rlim_cur = static_cast<rlim_t>(*surroundings.openFiles),
+                               .rlim_max = static_cast<rlim_t>(*surroundings.openFiles)};
             if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(EXIT_FAILURE);
         }
-        execv(argv.front(), argv.data());
+        execve(argv.front(), argv.data(), envp.data());
         _exit(EXIT_FAILURE);
     }
     return pid;
@@ -90,11 +128,23 @@ int ServerProcess::Launch(int errors) {
 
     int output[2];
     Expect(pipe2(output, O_CLOEXEC) == 0, "pipe");
+    Surroundings surroundings{.output = output[1], .errors = errors, .openFiles = openFiles};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view text = *variable;
+        if (!environment.contains(std::string(text.substr(0, text.find('='))))) {
+            surroundings.environment.emplace_back(text);
+        }
+    }
+    for (const auto& [name, value] : environment) surroundings.environment.push_back(name + '=' + value);
+    if (mountsOf) EnterNamespacesOf(*mountsOf, surroundings);
     pid_ = Spawn({Paths::Programs() / "vorak-server", "--data-dir", DataFolder(), "--settings", settings, "--web-port",
                   std::to_string(WebPort()), "--match-port", std::to_string(MatchPort()), "--relay-port",
                   std::to_string(RelayPort())},
-                 output[1], errors, openFiles);
+                 surroundings);
     close(output[1]);
+    for (const int space : {surroundings.users, surroundings.mounts}) {
+        if (space >= 0) close(space);
+    }
     return output[0];
 }
 

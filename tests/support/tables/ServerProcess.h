@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/Json.h"
@@ -71,6 +73,10 @@ public:
     std::optional<int> openFiles;
     // Where it keeps the accounts from its next start; by default a folder of its own.
     std::filesystem::path dataFolder;
+    // What its next start adds to the environment of this process.
+    std::map<std::string, std::string> environment;
+    // A process whose mounts it sees from its next start, as a SmallDisk's holder; by default those of this process.
+    std::optional<pid_t> mountsOf;
 
 private:
     // Stays bound without listening, so that no other test takes it while the server is down.
