@@ -60,13 +60,12 @@ void EnterNamespacesOf(pid_t pid, Surroundings& surroundings) {
     enter("mnt", surroundings.mounts);
 }
 
-pid_t Spawn(std::vector<std::string> arguments, const Surroundings& surroundings) {
+pid_t Spawn(std::vector<std::string> arguments, Surroundings surroundings) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    std::vector<std::string> environment = surroundings.environment;
     std::vector<char*> envp;
-    for (std::string& variable : environment) envp.push_back(variable.data());
+    for (std::string& variable : surroundings.environment) envp.push_back(variable.data());
     envp.push_back(nullptr);
 
     const pid_t pid = fork();
@@ -137,12 +136,13 @@ int ServerProcess::Launch(int errors) {
     }
     for (const auto& [name, value] : environment) surroundings.environment.push_back(name + '=' + value);
     if (mountsOf) EnterNamespacesOf(*mountsOf, surroundings);
+    const std::array namespaces{surroundings.users, surroundings.mounts};
     pid_ = Spawn({Paths::Programs() / "vorak-server", "--data-dir", DataFolder(), "--settings", settings, "--web-port",
                   std::to_string(WebPort()), "--match-port", std::to_string(MatchPort()), "--relay-port",
                   std::to_string(RelayPort())},
-                 surroundings);
+                 std::move(surroundings));
     close(output[1]);
-    for (const int space : {surroundings.users, surroundings.mounts}) {
+    for (const int space : namespaces) {
         if (space >= 0) close(space);
     }
     return output[0];
