@@ -14,6 +14,7 @@
 #include "platform/Version.h"
 #include "server/World.h"
 #include "server/realtime/RealtimeServer.h"
+#include "server/store/FolderLock.h"
 #include "server/web/WebServer.h"
 #include "tables/CsvManager.h"
 
@@ -70,13 +71,20 @@ void Serve(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     LoadSettings(options);
+    // The folder before anything in it is read, and every port before the folder is converted or written, so that a
+    // start that fails changes nothing there, and ends at once.
+    const FolderLock lock(options.dataDir);
+    ListeningPort webPort = WebServer::Listen(options.bind, options.webPort);
+    const RealtimeOptions realtimeOptions = RealtimeOptions::FromSettings(options.bind);
+    RealtimePorts realtimePorts(realtimeOptions);
+
     LoadTables();
     OpenAsManyFilesAsAllowed();
     const int offset = Settings::GetInt("server.clockOffsetSeconds");
     World world(options.dataDir, Catalogue::Load(Paths::Assets() / "server"),
                 [offset] { return SubUtil::GetCurrentUnixTime() + offset; });
-    const WebServer web(world, options.bind, options.webPort, WebLimits::FromSettings());
-    const RealtimeServer realtime(world, RealtimeOptions::FromSettings(options.bind));
+    const WebServer web(world, std::move(webPort), WebLimits::FromSettings());
+    const RealtimeServer realtime(world, realtimeOptions, std::move(realtimePorts));
 
     fmt::print("vorak-server is listening on {}:{}\n", options.bind, options.webPort);
     std::fflush(stdout);

@@ -1,12 +1,17 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <openssl/evp.h>
+#include <sys/wait.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 
 #include "ServerTest.h"
 #include "foundation/SubUtil.h"
 #include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
+#include "support/tables/SmallDisk.h"
 
 namespace vorak::server {
 namespace {
@@ -209,6 +214,7 @@ void WriteOlderFolder(const std::filesystem::path& data, const std::vector<Login
                               "INSERT INTO accounts (channel_type, channel_id, public_name, level, document) "
                               "VALUES (?, ?, ?, 7, ?)");
     SQLite::Statement answer(database, "INSERT INTO answers (srl, transaction_id, answer) VALUES (?, 'kept', ?)");
+    SQLite::Transaction transaction(database);
     for (int srl = 1; const Login& login : logins) {
         const std::string name = login.name.empty() ? login.channelId : login.name;
         const Json user{{"user_name", name}, {"user_srl", srl}, {"channel_id", login.channelId}};
@@ -227,6 +233,7 @@ void WriteOlderFolder(const std::filesystem::path& data, const std::vector<Login
         answer.exec();
         answer.reset();
     }
+    transaction.commit();
 }
 
 std::string Rows(const std::filesystem::path& data) {
@@ -268,6 +275,142 @@ TEST_F(DataFolder, AnOlderOneKeepsOnlyAHashOfEachLoginFromItsFirstWholeStart) {
     Store{older.Path()};
     EXPECT_EQ(Rows(older.Path()), converted);
     ExpectEverySignIn(client, logins, 7);
+}
+
+int LayoutOf(const std::filesystem::path& data) {
+    SQLite::Database database((data / "server.db").string(), SQLite::OPEN_READONLY);
+    return database.execAndGet("PRAGMA user_version").getInt();
+}
+
+// A listener of the test's own, which keeps the server from the port.
+class TakenPort {
+public:
+    explicit TakenPort(int port) : acceptor_(io_) {
+        const boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::address_v4::loopback(),
+                                                      static_cast<std::uint16_t>(port));
+        acceptor_.open(endpoint.protocol());
+        acceptor_.set_option(boost::asio::ip::tcp::acceptor::reuse_address(true));
+        acceptor_.bind(endpoint);
+        acceptor_.listen();
+    }
+
+private:
+    boost::asio::io_context io_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+};
+
+bool ExitedWithAFailure(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
+}
+
+TEST_F(DataFolder, AnOlderOneIsLeftAsItWasByAStartThatCannotHaveEveryPort) {
+    ServerProcess server;
+    server.Kill();
+    std::filesystem::remove_all(server.DataFolder());
+    WriteOlderFolder(server.DataFolder(), kLogins);
+    const auto file = server.DataFolder() / "server.db";
+    const std::optional<std::string> before = Files::Read(file);
+    for (const int port : {server.WebPort(), server.MatchPort(), server.RelayPort()}) {
+        SCOPED_TRACE(port);
+        const TakenPort taken(port);
+        const ServerProcess::Failure failure = server.FailToStart(std::chrono::seconds(5));
+        EXPECT_TRUE(ExitedWithAFailure(failure.status)) << failure.status;
+        EXPECT_THAT(failure.said, testing::HasSubstr(fmt::format("cannot listen on 127.0.0.1:{}: ", port)));
+        EXPECT_TRUE(Files::Read(file) == before);
+        EXPECT_EQ(LayoutOf(server.DataFolder()), 1);
+    }
+    server.Start();
+    ApiClient client(ApiClient::OverHttp(server.WebPort()));
+    ExpectEverySignIn(client, kLogins, 7);
+}
+
+TEST_F(DataFolder, ASecondServerOnItEndsAtOnceAndTheFirstGoesOn) {
+    const ServerProcess first;
+    ApiClient client(ApiClient::OverHttp(first.WebPort()));
+    SignIn(client, kLogins.front());
+    client.Call("play/user/changeName", {{"name", "Wren"}});
+
+    ServerProcess second;
+    second.Kill();
+    second.dataFolder = first.DataFolder();
+    const ServerProcess::Failure failure = second.FailToStart(std::chrono::seconds(5));
+    EXPECT_TRUE(ExitedWithAFailure(failure.status)) << failure.status;
+    EXPECT_THAT(failure.said, testing::HasSubstr(fmt::format("the data folder {} is in use by another server",
+                                                             first.DataFolder().string())));
+
+    EXPECT_EQ(client.Error("play/user/sync"), ErrorCode{});
+    const Json user = SignIn(client, kLogins.front())["user"];
+    EXPECT_EQ(user["user_srl"], 1);
+    EXPECT_EQ(user["user_name"], "Wren");
+}
+
+// An older folder that a start finds without room to convert it: the conversion's log rewrites every account.
+TEST_F(DataFolder, AnOlderOneIsLeftAsItWasWhenItsFolderHasNoRoomToConvertIt) {
+    const TempFolder older;
+    std::vector<Login> logins;
+    for (int index = 0; index < 2000; ++index) logins.push_back({0, fmt::format("guest-{:04}", index), ""});
+    WriteOlderFolder(older.Path(), logins);
+    const std::string before = Files::Read(older / "server.db").value();
+    // Room for the file, its shared memory and the lock, and no more.
+    const SmallDisk disk(before.size() + 256 * 1024);
+    if (!disk.IsMounted()) GTEST_SKIP() << "this machine lets the test mount no file system of its own";
+    const auto data = disk.Path() / "data";
+    std::filesystem::create_directory(disk.Outside(data));
+    Files::Write(disk.Outside(data / "server.db"), before);
+
+    ServerProcess server;
+    server.Kill();
+    server.dataFolder = data;
+    server.mountsOf = disk.Holder();
+    const ServerProcess::Failure failure = server.FailToStart(std::chrono::seconds(10));
+    EXPECT_TRUE(ExitedWithAFailure(failure.status)) << failure.status;
+    EXPECT_THAT(failure.said, testing::HasSubstr(fmt::format(
+                                  "there is no room left in the data folder {}: server.db is still in its older layout",
+                                  data.string())));
+    EXPECT_TRUE(Files::Read(disk.Outside(data / "server.db")) == before);
+}
+
+// Its conversion has committed when the rewrite that follows needs room among the temporary files for a copy of the
+// file, which the scores fill, as the older server kept them.
+TEST_F(DataFolder, AnOlderOneIsConvertedButNotYetRewrittenWhenTheTemporaryFilesHaveNoRoom) {
+    const SmallDisk disk(64 * 1024);
+    if (!disk.IsMounted()) GTEST_SKIP() << "this machine lets the test mount no file system of its own";
+    ServerProcess server;
+    server.Kill();
+    std::filesystem::remove_all(server.DataFolder());
+    WriteOlderFolder(server.DataFolder(), kLogins);
+    {
+        SQLite::Database database((server.DataFolder() / "server.db").string(), SQLite::OPEN_READWRITE);
+        database.exec(R"(
+            CREATE TABLE scores (
+                id INTEGER PRIMARY KEY, srl INTEGER NOT NULL, board TEXT NOT NULL, merit INTEGER NOT NULL,
+                document TEXT NOT NULL, UNIQUE (srl, board));
+            CREATE INDEX scores_by_rank ON scores (board, merit DESC);)");
+        SQLite::Statement score(database, "INSERT INTO scores (srl, board, merit, document) VALUES (1, ?, ?, ?)");
+        SQLite::Transaction transaction(database);
+        for (int board = 0; board < 1200; ++board) {
+            SQLite::bind(score, fmt::format("week-{}", board), board,
+                         Json{{"merit", board}, {"squad", std::vector<int>(500, 200012)}}.dump());
+            score.exec();
+            score.reset();
+        }
+        transaction.commit();
+    }
+
+    server.environment["SQLITE_TMPDIR"] = disk.Path().string();
+    server.mountsOf = disk.Holder();
+    const ServerProcess::Failure failure = server.FailToStart(std::chrono::seconds(10));
+    EXPECT_TRUE(ExitedWithAFailure(failure.status)) << failure.status;
+    EXPECT_THAT(failure.said, testing::HasSubstr(fmt::format("there is no room left in the folder for temporary files "
+                                                             "{}: server.db is converted, but until a start has room",
+                                                             disk.Path().string())));
+    EXPECT_EQ(LayoutOf(server.DataFolder()), 2);
+
+    server.environment.clear();
+    server.mountsOf.reset();
+    server.Start();
+    ApiClient client(ApiClient::OverHttp(server.WebPort()));
+    ExpectEverySignIn(client, kLogins, 7);
 }
 
 TEST_F(DataFolder, AnOlderOneLosesTheSessionsThatItsAnswersHeld) {

@@ -105,11 +105,9 @@ TEST_F(Process, KilledAtRandomMomentsItLosesNothingAndGrantsNothingTwice) {
     EXPECT_EQ(player.goods["gold"], 7 * kRounds);
 }
 
-using Listening = ServerTest;
-
-TEST_F(Listening, APortInUseIsOneClearLine) {
+TEST(Listening, APortInUseIsOneClearLine) {
     const ServerProcess first;
-    EXPECT_THAT([&] { WebServer(world, "127.0.0.1", first.WebPort()); },
+    EXPECT_THAT([&] { WebServer::Listen("127.0.0.1", first.WebPort()); },
                 testing::ThrowsMessage<std::runtime_error>(
                     fmt::format("cannot listen on 127.0.0.1:{}: the port is in use", first.WebPort())));
 }

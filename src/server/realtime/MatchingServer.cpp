@@ -108,11 +108,11 @@ private:
 };
 
 MatchingServer::MatchingServer(asio::io_context& io, BackOffice& office, RelayServer& relay,
-                               const RealtimeOptions& options)
+                               const RealtimeOptions& options, ListeningPort port)
     : office_(office),
       relay_(relay),
       options_(options),
-      listener_(io, options.address, options.matchPort,
+      listener_(io, std::move(port),
                 [this](asio::ip::tcp::socket socket) { return std::make_shared<Seeker>(std::move(socket), *this); }) {}
 
 }  // namespace vorak::server

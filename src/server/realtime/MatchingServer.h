@@ -9,7 +9,8 @@ namespace vorak::server {
 
 class MatchingServer {
 public:
-    MatchingServer(asio::io_context& io, BackOffice& office, RelayServer& relay, const RealtimeOptions& options);
+    MatchingServer(asio::io_context& io, BackOffice& office, RelayServer& relay, const RealtimeOptions& options,
+                   ListeningPort port);
 
     int Port() const { return listener_.Port(); }
 

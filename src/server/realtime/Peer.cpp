@@ -120,13 +120,8 @@ void Peer::Close() {
     (void)socket_.close(ignored);
 }
 
-Listener::Listener(asio::io_context& io, const std::string& address, int port, MakePeer makePeer)
-    : acceptor_(io), retry_(io), makePeer_(std::move(makePeer)) {
-    try {
-        acceptor_ = tcp::acceptor(io, *tcp::resolver(io).resolve(address, std::to_string(port)).begin());
-    } catch (const std::system_error& error) {
-        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", address, port, error.code().message()));
-    }
+Listener::Listener(asio::io_context& io, ListeningPort port, MakePeer makePeer)
+    : acceptor_(std::move(port).ServeOn(io)), retry_(io), makePeer_(std::move(makePeer)) {
     Accept();
 }
 

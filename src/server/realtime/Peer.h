@@ -14,6 +14,7 @@
 #include <boost/asio/ip/tcp.hpp>
 
 #include "foundation/Packet.h"
+#include "server/ListeningPort.h"
 
 namespace vorak::server {
 
@@ -106,8 +107,7 @@ class Listener {
 public:
     using MakePeer = std::function<std::shared_ptr<Peer>(asio::ip::tcp::socket)>;
 
-    // Throws std::runtime_error when the port cannot be had.
-    Listener(asio::io_context& io, const std::string& address, int port, MakePeer makePeer);
+    Listener(asio::io_context& io, ListeningPort port, MakePeer makePeer);
 
     int Port() const { return acceptor_.local_endpoint().port(); }
 

@@ -10,6 +10,12 @@
 #include "server/realtime/MatchingServer.h"
 
 namespace vorak::server {
+namespace {
+
+// As many as the system lets wait.
+constexpr int kBacklog = boost::asio::socket_base::max_listen_connections;
+
+}  // namespace
 
 RealtimeOptions RealtimeOptions::FromSettings(std::string address) {
     const auto seconds = [](std::string_view path) { return std::chrono::seconds(Settings::GetInt(path)); };
@@ -21,9 +27,14 @@ RealtimeOptions RealtimeOptions::FromSettings(std::string address) {
             .silence = seconds("server.silenceSeconds")};
 }
 
+RealtimePorts::RealtimePorts(const RealtimeOptions& options)
+    : match(options.address, options.matchPort, kBacklog), relay(options.address, options.relayPort, kBacklog) {}
+
 struct RealtimeServer::Services {
-    Services(World& world, const RealtimeOptions& options)
-        : desk(world), relay(io, office, options), matching(io, office, relay, options) {}
+    Services(World& world, const RealtimeOptions& options, RealtimePorts ports)
+        : desk(world),
+          relay(io, office, options, std::move(ports.relay)),
+          matching(io, office, relay, options, std::move(ports.match)) {}
 
     // One room's failure must not stop the others.
     void Run() {
@@ -39,7 +50,10 @@ struct RealtimeServer::Services {
 };
 
 RealtimeServer::RealtimeServer(World& world, const RealtimeOptions& options)
-    : services_(std::make_unique<Services>(world, options)) {}
+    : RealtimeServer(world, options, RealtimePorts(options)) {}
+
+RealtimeServer::RealtimeServer(World& world, const RealtimeOptions& options, RealtimePorts ports)
+    : services_(std::make_unique<Services>(world, options, std::move(ports))) {}
 
 RealtimeServer::~RealtimeServer() {
     services_->io.stop();

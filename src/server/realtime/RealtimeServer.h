@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "server/ListeningPort.h"
+
 namespace vorak::server {
 
 class World;
@@ -24,10 +26,20 @@ struct RealtimeOptions {
     std::chrono::milliseconds silence{};
 };
 
+// The ports of the options, had before the servers serve them.
+struct RealtimePorts {
+    // Throws, with one line that says why, when a port cannot be had.
+    explicit RealtimePorts(const RealtimeOptions& options);
+
+    ListeningPort match;
+    ListeningPort relay;
+};
+
 class RealtimeServer {
 public:
     // Throws std::runtime_error when a port cannot be had.
     RealtimeServer(World& world, const RealtimeOptions& options);
+    RealtimeServer(World& world, const RealtimeOptions& options, RealtimePorts ports);
     ~RealtimeServer();
 
     int MatchPort() const;

@@ -49,12 +49,10 @@ private:
     std::shared_ptr<Room> room_;
 };
 
-RelayServer::RelayServer(asio::io_context& io, BackOffice& office, const RealtimeOptions& options)
-    : io_(io),
-      office_(office),
-      options_(options),
-      listener_(io, options.address, options.relayPort,
-                [this](asio::ip::tcp::socket socket) { return std::make_shared<Player>(std::move(socket), *this); }) {}
+RelayServer::RelayServer(asio::io_context& io, BackOffice& office, const RealtimeOptions& options, ListeningPort port)
+    : io_(io), office_(office), options_(options), listener_(io, std::move(port), [this](asio::ip::tcp::socket socket) {
+          return std::make_shared<Player>(std::move(socket), *this);
+      }) {}
 
 std::string RelayServer::OpenRoom(const Match& match, int tableVersion) {
     std::string token = Crypto::ToHex(Crypto::RandomBytes(kTokenBytes));

@@ -10,7 +10,7 @@ namespace vorak::server {
 
 class RelayServer {
 public:
-    RelayServer(asio::io_context& io, BackOffice& office, const RealtimeOptions& options);
+    RelayServer(asio::io_context& io, BackOffice& office, const RealtimeOptions& options, ListeningPort port);
 
     // Gives the room's token, which holds for as long as the players have to start their battle.
     std::string OpenRoom(const Match& match, int tableVersion);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/Crypto.h"
+#include "server/store/RoomWatch.h"
 
 namespace vorak::server {
 
@@ -35,9 +36,11 @@ constexpr int kCheckpointPages = 1000;
 constexpr int kRestartPages = 10'000;
 
 // With a write-ahead log, a commit outlives the process without waiting for the disk.
-constexpr const char* kSchema = R"(
+constexpr const char* kJournal = R"(
     PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
+    PRAGMA synchronous = NORMAL;)";
+
+constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS accounts (
         srl INTEGER PRIMARY KEY AUTOINCREMENT, channel_type INTEGER NOT NULL, channel_hash TEXT NOT NULL,
         public_name TEXT NOT NULL DEFAULT '', level INTEGER NOT NULL DEFAULT 1, document TEXT NOT NULL DEFAULT '{}',
@@ -110,13 +113,29 @@ Score ReadScore(const SQLite::Column& document) {
 // The database with its statements, each prepared once.
 class Store::Connection {
 public:
-    explicit Connection(const std::filesystem::path& file)
-        : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
-        database.exec(kSchema);
-        if (Version() < kLayout) Upgrade();
-        if (database.execAndGet(fmt::format("SELECT EXISTS (SELECT 1 FROM facts WHERE name = '{}')", kUnscrubbed))
-                .getInt() != 0) {
-            Scrub();
+    Connection(const std::filesystem::path& folder, const std::filesystem::path& file)
+        : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs, RoomWatch::Name()) {
+        const bool older = database.tableExists("accounts") && Version() < kLayout;
+        bool scrubbing = false;
+        RoomWatch::TakeFull();
+        try {
+            database.exec(kJournal);
+            {
+                // The tables that an older layout lacks come with its conversion, so that a start that fails
+                // halfway leaves the file as it was.
+                SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+                database.exec(kSchema);
+                if (Version() < kLayout) Upgrade();
+                transaction.commit();
+            }
+            scrubbing =
+                database.execAndGet(fmt::format("SELECT EXISTS (SELECT 1 FROM facts WHERE name = '{}')", kUnscrubbed))
+                    .getInt() != 0;
+            if (scrubbing) Scrub();
+        } catch (const std::exception&) {
+            const std::optional<Room> full = RoomWatch::TakeFull();
+            if (!full) throw;
+            throw std::runtime_error(NoRoom(*full, folder, older || scrubbing));
         }
     }
 
@@ -156,13 +175,23 @@ public:
 private:
     int Version() { return database.execAndGet("PRAGMA user_version").getInt(); }
 
-    // In one transaction, so that a start that fails halfway leaves the file as it was. The logins are hashed, the
-    // answers that gave a login or a session away are dropped, and so are the sessions, lest a request that they
-    // answered run twice.
+    // Where room is wanted, and how a start that ran out of it leaves an older file: its conversion commits at once,
+    // and the rewrite that follows it needs room for a copy of the file among the temporary files, and then beside it.
+    std::string NoRoom(Room full, const std::filesystem::path& folder, bool converting) {
+        std::string message = full == Room::DataFolder
+                                  ? fmt::format("there is no room left in the data folder {}", folder.string())
+                                  : fmt::format("there is no room left in the folder for temporary files {}",
+                                                RoomWatch::TemporaryFolder().string());
+        if (!converting) return message;
+        if (Version() < kLayout) return message + ": server.db is still in its older layout";
+        return message +
+               ": server.db is converted, but until a start has room to rewrite it, its free pages may "
+               "still hold the old logins";
+    }
+
+    // Within the transaction that commits it. The logins are hashed, the answers that gave a login or a session away
+    // are dropped, and so are the sessions, lest a request that they answered run twice.
     void Upgrade() {
-        SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
-        // Another server may have upgraded the file meanwhile.
-        if (Version() >= kLayout) return;
         const bool held = database
                               .execAndGet(
                                   "SELECT EXISTS (SELECT 1 FROM answers) OR EXISTS (SELECT 1 FROM sessions) "
@@ -174,7 +203,6 @@ private:
         }
         database.exec(fmt::format("DELETE FROM answers; DELETE FROM sessions; PRAGMA user_version = {};", kLayout));
         if (held) database.exec(fmt::format("INSERT OR IGNORE INTO facts (name, value) VALUES ('{}', 1)", kUnscrubbed));
-        transaction.commit();
     }
 
     void HashLogins() {
@@ -293,7 +321,7 @@ private:
 Store::Store(const std::filesystem::path& folder) {
     const auto file = folder / "server.db";
     CloseToOthers(folder, file);
-    db_ = std::make_unique<Connection>(file);
+    db_ = std::make_unique<Connection>(folder, file);
     checkpointer_ = std::make_unique<Checkpointer>(file);
     // Replaces the checkpoints that each commit would make once the log is long.
     sqlite3_wal_hook(

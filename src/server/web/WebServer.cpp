@@ -47,27 +47,6 @@ int ConnectionsThatFit(int wanted) {
     return std::clamp(open - std::max(kFilesKeptBack, open / 4), 1, wanted);
 }
 
-tcp::acceptor Listen(asio::io_context& io, const std::string& address, int port) {
-    const auto fail = [&](const char* reason) {
-        return std::runtime_error(fmt::format("cannot listen on {}:{}: {}", address, port, reason));
-    };
-    error_code error;
-    const auto found = tcp::resolver(io).resolve(address, std::to_string(port),
-                                                 tcp::resolver::passive | tcp::resolver::numeric_service, error);
-    if (error || found.empty()) throw fail("the address is not available");
-    const tcp::endpoint endpoint = *found.begin();
-    tcp::acceptor acceptor(io);
-    (void)acceptor.open(endpoint.protocol(), error);
-    if (error) throw fail("the address is not available");
-    // Without SO_REUSEPORT, so that two servers cannot share a port without either noticing.
-    (void)acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-    (void)acceptor.bind(endpoint, error);
-    if (error) throw fail(error == asio::error::address_in_use ? "the port is in use" : "the address is not available");
-    (void)acceptor.listen(kBacklog, error);
-    if (error) throw fail("the port is in use");
-    return acceptor;
-}
-
 }  // namespace
 
 WebLimits WebLimits::FromSettings() {
@@ -83,11 +62,11 @@ WebLimits WebLimits::FromSettings() {
 // Accepts the connections, on the one thread that runs them all.
 class WebServer::Door {
 public:
-    Door(World& world, const std::string& address, int port, const WebLimits& limits)
+    Door(World& world, ListeningPort port, const WebLimits& limits)
         : routes_(world, limits.newAccounts),
           admission_(ConnectionsThatFit(limits.connections), limits.connectionsPerAddress),
           hall_{.limits = limits, .routes = routes_, .workers = workers_, .admission = admission_},
-          acceptor_(Listen(io_, address, port)),
+          acceptor_(std::move(port).ServeOn(io_)),
           port_(acceptor_.local_endpoint().port()) {
         Accept();
         thread_ = std::thread([this] { Run(); });
@@ -188,8 +167,12 @@ private:
     std::thread thread_;
 };
 
-WebServer::WebServer(World& world, const std::string& address, int port, const WebLimits& limits)
-    : door_(std::make_unique<Door>(world, address, port, limits)) {}
+ListeningPort WebServer::Listen(const std::string& address, int port) {
+    return {address, port, kBacklog};
+}
+
+WebServer::WebServer(World& world, ListeningPort port, const WebLimits& limits)
+    : door_(std::make_unique<Door>(world, std::move(port), limits)) {}
 
 WebServer::~WebServer() = default;
 

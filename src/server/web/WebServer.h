@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "server/ListeningPort.h"
 #include "server/World.h"
 #include "server/web/NewAccounts.h"
 
@@ -33,8 +34,11 @@ struct WebLimits {
 
 class WebServer {
 public:
-    // Listens from now on; port 0 takes any free port. Throws, with one line that says why, when it cannot.
-    WebServer(World& world, const std::string& address, int port, const WebLimits& limits = {});
+    // Port 0 takes any free port. Throws, with one line that says why, when it cannot be had.
+    static ListeningPort Listen(const std::string& address, int port);
+
+    // Serves the port from now on.
+    WebServer(World& world, ListeningPort port, const WebLimits& limits = {});
     // Takes no more connections and closes those that wait for a request or are still receiving one, finishes the
     // requests that workers have and the answers being sent, each within its time, and then returns.
     ~WebServer();

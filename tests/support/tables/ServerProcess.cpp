@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <ctime>
 #include <fstream>
@@ -28,24 +32,60 @@ int SystemTime() {
     return static_cast<int>(std::time(nullptr));
 }
 
-pid_t Spawn(std::vector<std::string> arguments, int output, std::optional<int> openFiles) {
+// What a child has to take on before it runs the server; all of it is made before the child exists, since a child of
+// a process with threads may only make system calls.
+struct Surroundings {
+    int output = STDOUT_FILENO;
+    int errors = STDERR_FILENO;
+    std::optional<int> openFiles;
+    std::vector<std::string> environment;
+    // Namespaces to enter, or -1: the users' first, which gives the right to enter the mounts.
+    int users = -1;
+    int mounts = -1;
+};
+
+// The namespaces of the process, where they differ from this one's.
+void EnterNamespacesOf(pid_t pid, Surroundings& surroundings) {
+    const auto enter = [pid](const char* kind, int& into) {
+        struct stat own{};
+        struct stat theirs{};
+        const auto path = fmt::format("/proc/{}/ns/{}", pid, kind);
+        Expect(stat(fmt::format("/proc/self/ns/{}", kind).c_str(), &own) == 0 && stat(path.c_str(), &theirs) == 0,
+               "stat");
+        if (own.st_ino == theirs.st_ino && own.st_dev == theirs.st_dev) return;
+        into = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        Expect(into >= 0, "open");
+    };
+    enter("user", surroundings.users);
+    enter("mnt", surroundings.mounts);
+}
+
+pid_t Spawn(std::vector<std::string> arguments, Surroundings surroundings) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& variable : surroundings.environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
 
     const pid_t pid = fork();
     Expect(pid >= 0, "fork");
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        dup2(output, STDOUT_FILENO);
+        dup2(surroundings.output, STDOUT_FILENO);
+        if (surroundings.errors != STDERR_FILENO) dup2(surroundings.errors, STDERR_FILENO);
+        if ((surroundings.users >= 0 && setns(surroundings.users, CLONE_NEWUSER) != 0) ||
+            (surroundings.mounts >= 0 && setns(surroundings.mounts, CLONE_NEWNS) != 0)) {
+            _exit(EXIT_FAILURE);
+        }
         // The test's own sockets must close when the test closes them.
         closefrom(STDERR_FILENO + 1);
-        if (openFiles) {
-            const rlimit limit{.rlim_cur = static_cast<rlim_t>(*openFiles),
-                               .rlim_max = static_cast<rlim_t>(*openFiles)};
+        if (surroundings.openFiles) {
+            const rlimit limit{.rlim_cur = static_cast<rlim_t>(*surroundings.openFiles),
+                               .rlim_max = static_cast<rlim_t>(*surroundings.openFiles)};
             if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(EXIT_FAILURE);
         }
-        execv(argv.front(), argv.data());
+        execve(argv.front(), argv.data(), envp.data());
         _exit(EXIT_FAILURE);
     }
     return pid;
@@ -68,6 +108,7 @@ ServerProcess::ReservedPort::~ReservedPort() {
 }
 
 ServerProcess::ServerProcess() : clockOffset_(kStartTime - SystemTime()) {
+    dataFolder = folder_ / "data";
     Files::Write(SettingsFile(), SettingsOverride().dump());
     Start();
 }
@@ -76,8 +117,7 @@ ServerProcess::~ServerProcess() {
     Kill();
 }
 
-void ServerProcess::Start() {
-    if (pid_ != 0) return;
+int ServerProcess::Launch(int errors) {
     const auto settings = folder_ / "server.json";
     // It knows the addresses that its clients are given, as a deployed one does.
     Json values = SettingsOverride();
@@ -87,20 +127,81 @@ void ServerProcess::Start() {
 
     int output[2];
     Expect(pipe2(output, O_CLOEXEC) == 0, "pipe");
+    Surroundings surroundings{.output = output[1], .errors = errors, .openFiles = openFiles};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view text = *variable;
+        if (!environment.contains(std::string(text.substr(0, text.find('='))))) {
+            surroundings.environment.emplace_back(text);
+        }
+    }
+    for (const auto& [name, value] : environment) surroundings.environment.push_back(name + '=' + value);
+    if (mountsOf) EnterNamespacesOf(*mountsOf, surroundings);
+    const std::array namespaces{surroundings.users, surroundings.mounts};
     pid_ = Spawn({Paths::Programs() / "vorak-server", "--data-dir", DataFolder(), "--settings", settings, "--web-port",
                   std::to_string(WebPort()), "--match-port", std::to_string(MatchPort()), "--relay-port",
                   std::to_string(RelayPort())},
-                 output[1], openFiles);
+                 std::move(surroundings));
     close(output[1]);
+    for (const int space : namespaces) {
+        if (space >= 0) close(space);
+    }
+    return output[0];
+}
+
+void ServerProcess::Start() {
+    if (pid_ != 0) return;
+    const int output = Launch(STDERR_FILENO);
     // It prints its one line when it listens.
     char character = 0;
-    while (character != '\n' && TEMP_FAILURE_RETRY(read(output[0], &character, 1)) == 1) {
+    while (character != '\n' && TEMP_FAILURE_RETRY(read(output, &character, 1)) == 1) {
     }
-    close(output[0]);
+    close(output);
     if (character != '\n') {
         Kill();
         throw std::runtime_error("vorak-server did not start");
     }
+}
+
+ServerProcess::Failure ServerProcess::FailToStart(std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    if (pid_ != 0) throw std::logic_error("vorak-server is running");
+    const auto end = Clock::now() + patience;
+    int errors[2];
+    Expect(pipe2(errors, O_CLOEXEC) == 0, "pipe");
+    const int output = Launch(errors[1]);
+    close(errors[1]);
+    // Both close when it ends; its one line on the output would say that it listens.
+    std::array<pollfd, 2> ends{{{.fd = output, .events = POLLIN}, {.fd = errors[0], .events = POLLIN}}};
+    std::string printed;
+    const auto listens = [&printed] { return printed.find('\n') != std::string::npos; };
+    Failure failure;
+    while ((ends[0].fd >= 0 || ends[1].fd >= 0) && !listens() && Clock::now() < end) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (TEMP_FAILURE_RETRY(poll(ends.data(), ends.size(), static_cast<int>(left.count()) + 1)) <= 0) continue;
+        for (std::size_t index = 0; index < ends.size(); ++index) {
+            if (ends[index].fd < 0 || ends[index].revents == 0) continue;
+            std::array<char, 4096> bytes{};
+            const ssize_t count = TEMP_FAILURE_RETRY(read(ends[index].fd, bytes.data(), bytes.size()));
+            if (count <= 0) {
+                close(ends[index].fd);
+                ends[index].fd = -1;
+                continue;
+            }
+            (index == 0 ? printed : failure.said).append(bytes.data(), static_cast<std::size_t>(count));
+        }
+    }
+    const bool ended = ends[0].fd < 0 && ends[1].fd < 0;
+    for (const pollfd& open : ends) {
+        if (open.fd >= 0) close(open.fd);
+    }
+    // Its files close a moment before it has ended.
+    const std::optional<int> status = ended ? WaitForExit(std::chrono::seconds(1)) : std::nullopt;
+    if (!status) {
+        Kill();
+        throw std::runtime_error(listens() ? "vorak-server started" : "vorak-server did not end");
+    }
+    failure.status = *status;
+    return failure;
 }
 
 void ServerProcess::End(int signal) {

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/Json.h"
@@ -29,6 +31,13 @@ public:
     // Returns when it answers, on the same ports and data as before. Throws when it does not come up.
     // The process lives no longer than the thread that calls this.
     void Start();
+    // A start that is to fail: its status as waitpid gives it, and what it wrote to its error output.
+    struct Failure {
+        int status = 0;
+        std::string said;
+    };
+    // Throws when it listens, or has not ended within `patience`.
+    Failure FailToStart(std::chrono::milliseconds patience);
     void Stop();
     // Ends it at once, as a crash would.
     void Kill();
@@ -47,7 +56,7 @@ public:
     int MatchPort() const { return match_.number; }
     int RelayPort() const { return relay_.number; }
     std::string WebAddress() const;
-    std::filesystem::path DataFolder() const { return folder_ / "data"; }
+    std::filesystem::path DataFolder() const { return dataFolder; }
     // What it holds now, as the system counts it.
     std::size_t ResidentBytes() const;
     int OpenFiles() const;
@@ -62,6 +71,12 @@ public:
     // The open files that it may hold from its next start, as both its soft and its hard limit; by default those of
     // this process.
     std::optional<int> openFiles;
+    // Where it keeps the accounts from its next start; by default a folder of its own.
+    std::filesystem::path dataFolder;
+    // What its next start adds to the environment of this process.
+    std::map<std::string, std::string> environment;
+    // A process whose mounts it sees from its next start, as a SmallDisk's holder; by default those of this process.
+    std::optional<pid_t> mountsOf;
 
 private:
     // Stays bound without listening, so that no other test takes it while the server is down.
@@ -73,6 +88,8 @@ private:
         int number = 0;
     };
 
+    // Returns the end of its output to read from.
+    int Launch(int errors);
     void End(int signal);
 
     TempFolder folder_;
