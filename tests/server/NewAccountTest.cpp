@@ -1,6 +1,8 @@
 // How many accounts one network may make: a bucket for each address, against the real process and on a clock of the
 // test's own.
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <thread>
 
 #include "ServerTest.h"
@@ -63,6 +65,11 @@ TEST(NewAccounts, OneAddressMakesFewAndNeitherItsPlayersNorOtherAddressesAreRefu
     }
     EXPECT_LE(made, 100) << refused << " refused";
     EXPECT_GT(refused, 0);
+    // A refusal leaves no account behind: the store holds the regular player's and the ones that were answered.
+    {
+        SQLite::Database store((server.DataFolder() / "server.db").string(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(store.execAndGet("SELECT COUNT(*) FROM accounts").getInt(), made + 1);
+    }
 
     EXPECT_EQ(regular.SignIn("regular"), ErrorCode{});
     EXPECT_EQ(regular.client.Error("play/user/sync"), ErrorCode{});
