@@ -8,8 +8,11 @@
 #include <thread>
 
 #include "ServerTest.h"
+#include "foundation/Strings.h"
+#include "platform/Files.h"
 #include "support/server/FrameClient.h"
 #include "support/server/HttpBytes.h"
+#include "support/server/ShapedLink.h"
 
 namespace vorak::server {
 namespace {
@@ -319,6 +322,58 @@ TEST_F(WebConnections, PlayersOnSlowLinksGetTheTablesWhole) {
         EXPECT_EQ(phone.reader.Body().size(), archive.size())
             << phone.link << ", after " << phone.reader.Received() << " bytes";
         EXPECT_TRUE(phone.reader.Body() == archive) << phone.link;
+    }
+}
+
+// On a slow link with a deep queue, as phone networks have, a segment that the queue drops is sent again only once the
+// retransmission timer, which has grown to tens of seconds, runs out, and nothing is acknowledged meanwhile. The client
+// reads what arrives at once, and the server has its default times.
+TEST(WebShapedLinks, TheTablesCrossASlowLinkWithADeepQueueWhole) {
+    const std::string archive = Files::Read(Paths::Baked() / "tables" / "csv.zip").value();
+    const std::string path =
+        fmt::format("/csv_{}.zip", Strings::Trim(Files::Read(Paths::Baked() / "tables" / "version").value()));
+    constexpr std::array kQueues{10s, 30s};
+    std::vector<std::unique_ptr<ShapedLink>> links;
+    try {
+        // 2 KB a second.
+        for (const auto queue : kQueues) {
+            links.push_back(std::make_unique<ShapedLink>(ShapedLink::Shape{.bitsPerSecond = 16'384, .queue = queue}));
+        }
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    std::vector<std::unique_ptr<ServerProcess>> servers;
+    for (const auto& link : links) {
+        auto& server = *servers.emplace_back(std::make_unique<ServerProcess>());
+        server.address = ShapedLink::kServerAddress;
+        server.networkNamespace = link->ServerNamespace();
+        server.Restart();
+    }
+
+    std::vector<std::string> bodies(links.size());
+    std::vector<double> seconds(links.size());
+    {
+        std::vector<std::jthread> phones;
+        for (std::size_t index = 0; index < links.size(); ++index) {
+            phones.emplace_back([&, index] {
+                links[index]->AsClient([&] {
+                    httplib::Client phone(ShapedLink::kServerAddress, servers[index]->WebPort());
+                    // Longer than the server waits, so that it is the server that gives up.
+                    phone.set_read_timeout(120s);
+                    const auto start = Clock::now();
+                    phone.Get(path, [&](const char* data, std::size_t size) {
+                        bodies[index].append(data, size);
+                        return true;
+                    });
+                    seconds[index] = std::chrono::duration<double>(Clock::now() - start).count();
+                });
+            });
+        }
+    }
+    for (std::size_t index = 0; index < links.size(); ++index) {
+        EXPECT_EQ(bodies[index].size(), archive.size())
+            << "a queue of " << kQueues[index].count() << " s, after " << seconds[index] << " s";
+        EXPECT_TRUE(bodies[index] == archive) << kQueues[index].count() << " s";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -28,7 +29,8 @@ int SystemTime() {
     return static_cast<int>(std::time(nullptr));
 }
 
-pid_t Spawn(std::vector<std::string> arguments, int output, std::optional<int> openFiles) {
+// In the network namespace of that descriptor, unless it is -1.
+pid_t Spawn(std::vector<std::string> arguments, int output, std::optional<int> openFiles, int network) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -37,6 +39,7 @@ pid_t Spawn(std::vector<std::string> arguments, int output, std::optional<int> o
     Expect(pid >= 0, "fork");
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (network >= 0 && setns(network, CLONE_NEWNET) != 0) _exit(EXIT_FAILURE);
         dup2(output, STDOUT_FILENO);
         // The test's own sockets must close when the test closes them.
         closefrom(STDERR_FILENO + 1);
@@ -85,13 +88,16 @@ void ServerProcess::Start() {
     values["server"]["clockOffsetSeconds"] = clockOffset_;
     Files::Write(settings, values.dump());
 
+    const int network = networkNamespace ? open(networkNamespace->c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    Expect(!networkNamespace || network >= 0, "open");
     int output[2];
     Expect(pipe2(output, O_CLOEXEC) == 0, "pipe");
-    pid_ = Spawn({Paths::Programs() / "vorak-server", "--data-dir", DataFolder(), "--settings", settings, "--web-port",
-                  std::to_string(WebPort()), "--match-port", std::to_string(MatchPort()), "--relay-port",
-                  std::to_string(RelayPort())},
-                 output[1], openFiles);
+    pid_ = Spawn({Paths::Programs() / "vorak-server", "--data-dir", DataFolder(), "--settings", settings, "--bind",
+                  address, "--web-port", std::to_string(WebPort()), "--match-port", std::to_string(MatchPort()),
+                  "--relay-port", std::to_string(RelayPort())},
+                 output[1], openFiles, network);
     close(output[1]);
+    if (network >= 0) close(network);
     // It prints its one line when it listens.
     char character = 0;
     while (character != '\n' && TEMP_FAILURE_RETRY(read(output[0], &character, 1)) == 1) {
@@ -169,7 +175,7 @@ void ServerProcess::AdvanceClock(int seconds) {
 }
 
 std::string ServerProcess::WebAddress() const {
-    return fmt::format("http://127.0.0.1:{}", WebPort());
+    return fmt::format("http://{}:{}", address, WebPort());
 }
 
 Json ServerProcess::SettingsOverride() const {

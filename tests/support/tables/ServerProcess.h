@@ -62,6 +62,10 @@ public:
     // The open files that it may hold from its next start, as both its soft and its hard limit; by default those of
     // this process.
     std::optional<int> openFiles;
+    // Where it listens from its next start, and in which network namespace (a file such as those that `ip netns`
+    // makes); by default this process's loopback.
+    std::string address = "127.0.0.1";
+    std::optional<std::filesystem::path> networkNamespace;
 
 private:
     // Stays bound without listening, so that no other test takes it while the server is down.
