@@ -8,8 +8,11 @@
 #include <thread>
 
 #include "ServerTest.h"
+#include "foundation/Strings.h"
+#include "platform/Files.h"
 #include "support/server/FrameClient.h"
 #include "support/server/HttpBytes.h"
+#include "support/server/ShapedLink.h"
 
 namespace vorak::server {
 namespace {
@@ -56,24 +59,39 @@ protected:
 
 // A phone on a slow link, which takes what arrives at its own pace.
 //
-// Its receive buffer is small, so that the loopback acknowledges the bytes about as they are taken, as a slow link
-// does: one that takes 2 KB a second is acknowledged 6 KB at a time, every 3 seconds. With the system's buffer it would
-// offer no window for about 30 seconds at a time, since the loopback's segments are 64 KB, and no server could tell it
-// from one that takes nothing.
+// A small receive buffer makes the loopback acknowledge the bytes about as they are taken, as a slow link does: one
+// that takes 2 KB a second is acknowledged 6 KB at a time, every 3 seconds. With the system's buffer the loopback,
+// whose segments are 64 KB, offers no window for up to 30 seconds at a time, as a slow link with a deep queue may: the
+// server's time for an answer that stands still covers that.
 class SlowReader {
 public:
     static constexpr int kReceiveBuffer = 4096;
 
-    SlowReader(int port, int bytesPerSecond, std::string_view request)
-        : client_(port, {.receiveBuffer = kReceiveBuffer}), bytesPerSecond_(bytesPerSecond) {
+    struct Pace {
+        int bytesPerSecond = 0;
+        // 0 leaves the system's.
+        int receiveBuffer = kReceiveBuffer;
+        // Once it has this much, it takes nothing for `pause`, as a phone that loses its signal for a while.
+        std::size_t pauseAt = 0;
+        Clock::duration pause{};
+    };
+
+    SlowReader(int port, const Pace& pace, std::string_view request)
+        : client_(port, {.receiveBuffer = pace.receiveBuffer}), pace_(pace) {
         client_.SendBytes(request);
     }
 
     // Takes what its pace allows by now. False once its answer is whole or the server has closed the connection.
     bool Step() {
         if (isDone_) return false;
-        const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
-        const auto allowed = static_cast<std::size_t>(seconds * bytesPerSecond_);
+        const auto now = Clock::now();
+        if (pace_.pause > Clock::duration() && !resumeAt_ && received_.size() >= pace_.pauseAt) {
+            resumeAt_ = now + pace_.pause;
+        }
+        if (resumeAt_ && now < *resumeAt_) return true;
+        const auto reading = now - start_ - (resumeAt_ ? pace_.pause : Clock::duration());
+        const auto allowed =
+            static_cast<std::size_t>(std::chrono::duration<double>(reading).count() * pace_.bytesPerSecond);
         if (allowed <= received_.size()) return true;
         std::string bytes(allowed - received_.size(), '\0');
         const ssize_t count = recv(client_.Descriptor(), bytes.data(), bytes.size(), MSG_DONTWAIT);
@@ -96,9 +114,10 @@ public:
     std::size_t Received() const { return received_.size(); }
 
 private:
-    const FrameClient client_;
-    const int bytesPerSecond_;
-    const Clock::time_point start_ = Clock::now();
+    FrameClient client_;
+    Pace pace_;
+    Clock::time_point start_ = Clock::now();
+    std::optional<Clock::time_point> resumeAt_;
     std::string received_;
     bool isDone_ = false;
 };
@@ -267,28 +286,101 @@ TEST_F(WebConnections, ARefusalReachesAClientThatSendsTooMuch) {
     }
 }
 
-// A new install downloads the tables before anything else.
+// A new install downloads the tables before anything else, and on a slow link TCP may stand still for far longer than
+// a connection may idle between requests.
+//
+// Here the reader is slow, not the link: the system's buffer takes about 130 KB of the answer at once, and Linux opens
+// its window again only once the reader has taken most of that, 63 s later at 2 KB/s. Behind a slow link a phone reads
+// what arrives at once, and what stands still is the link's queue, within the server's default time; so the readers
+// here have a little more.
 TEST_F(WebConnections, PlayersOnSlowLinksGetTheTablesWhole) {
+    server.serverSettings["webSendSeconds"] = 90;
     UseDefaultDeadlines();
     const auto [path, archive] = Archive();
     constexpr int kKibibyte = 1024;
-    SlowReader fast(server.WebPort(), 8 * kKibibyte, PlainGet(path));
-    SlowReader slow(server.WebPort(), 2 * kKibibyte, PlainGet(path));
-    // The slower takes about 150 s, and gets twice that.
+    struct Phone {
+        std::string_view link;
+        SlowReader reader;
+    };
+    std::vector<Phone> phones;
+    const auto add = [&](std::string_view link, const SlowReader::Pace& pace) {
+        phones.push_back({link, SlowReader(server.WebPort(), pace, PlainGet(path))});
+    };
+    add("8 KB/s", {.bytesPerSecond = 8 * kKibibyte});
+    add("2 KB/s", {.bytesPerSecond = 2 * kKibibyte});
+    add("8 KB/s, the system's buffer", {.bytesPerSecond = 8 * kKibibyte, .receiveBuffer = 0});
+    add("2 KB/s, the system's buffer", {.bytesPerSecond = 2 * kKibibyte, .receiveBuffer = 0});
+    add("8 KB/s, 20 s without a signal midway",
+        {.bytesPerSecond = 8 * kKibibyte, .pauseAt = archive.size() / 2, .pause = 20s});
+    // The slowest take about 150 s, and get twice that.
     const auto end = Clock::now() + std::chrono::seconds(archive.size() / kKibibyte);
     for (bool going = true; going && Clock::now() < end; std::this_thread::sleep_for(50ms)) {
-        going = fast.Step();
-        going = slow.Step() || going;
+        going = false;
+        for (Phone& phone : phones) going = phone.reader.Step() || going;
     }
-    for (const auto& [reader, pace] : {std::pair{&fast, "8 KB/s"}, {&slow, "2 KB/s"}}) {
-        EXPECT_EQ(reader->Body().size(), archive.size()) << pace << ", after " << reader->Received() << " bytes";
-        EXPECT_TRUE(reader->Body() == archive) << pace;
+    for (const Phone& phone : phones) {
+        EXPECT_EQ(phone.reader.Body().size(), archive.size())
+            << phone.link << ", after " << phone.reader.Received() << " bytes";
+        EXPECT_TRUE(phone.reader.Body() == archive) << phone.link;
     }
 }
 
+// On a slow link with a deep queue, as phone networks have, a segment that the queue drops is sent again only once the
+// retransmission timer, which has grown to tens of seconds, runs out, and nothing is acknowledged meanwhile. The client
+// reads what arrives at once, and the server has its default times.
+TEST(WebShapedLinks, TheTablesCrossASlowLinkWithADeepQueueWhole) {
+    const std::string archive = Files::Read(Paths::Baked() / "tables" / "csv.zip").value();
+    const std::string path =
+        fmt::format("/csv_{}.zip", Strings::Trim(Files::Read(Paths::Baked() / "tables" / "version").value()));
+    constexpr std::array kQueues{10s, 30s};
+    std::vector<std::unique_ptr<ShapedLink>> links;
+    try {
+        // 2 KB a second.
+        for (const auto queue : kQueues) {
+            links.push_back(std::make_unique<ShapedLink>(ShapedLink::Shape{.bitsPerSecond = 16'384, .queue = queue}));
+        }
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    std::vector<std::unique_ptr<ServerProcess>> servers;
+    for (const auto& link : links) {
+        auto& server = *servers.emplace_back(std::make_unique<ServerProcess>());
+        server.address = ShapedLink::kServerAddress;
+        server.networkNamespace = link->ServerNamespace();
+        server.Restart();
+    }
+
+    std::vector<std::string> bodies(links.size());
+    std::vector<double> seconds(links.size());
+    {
+        std::vector<std::jthread> phones;
+        for (std::size_t index = 0; index < links.size(); ++index) {
+            phones.emplace_back([&, index] {
+                links[index]->AsClient([&] {
+                    httplib::Client phone(ShapedLink::kServerAddress, servers[index]->WebPort());
+                    // Longer than the server waits, so that it is the server that gives up.
+                    phone.set_read_timeout(120s);
+                    const auto start = Clock::now();
+                    phone.Get(path, [&](const char* data, std::size_t size) {
+                        bodies[index].append(data, size);
+                        return true;
+                    });
+                    seconds[index] = std::chrono::duration<double>(Clock::now() - start).count();
+                });
+            });
+        }
+    }
+    for (std::size_t index = 0; index < links.size(); ++index) {
+        EXPECT_EQ(bodies[index].size(), archive.size())
+            << "a queue of " << kQueues[index].count() << " s, after " << seconds[index] << " s";
+        EXPECT_TRUE(bodies[index] == archive) << kQueues[index].count() << " s";
+    }
+}
+
+// Its time is the one for an answer that stands still, not the shorter one for idling between requests.
 TEST_F(WebConnections, AClientThatTakesNothingOfItsAnswerIsClosedInItsTime) {
-    constexpr int kIdleSeconds = 1;
-    server.serverSettings["webIdleSeconds"] = kIdleSeconds;
+    constexpr auto kSendTime = 3s;
+    server.serverSettings["webSendSeconds"] = kSendTime.count();
     server.serverSettings["webRequestSeconds"] = 30;
     server.Restart();
     const std::string path = Archive().first;
@@ -300,12 +392,42 @@ TEST_F(WebConnections, AClientThatTakesNothingOfItsAnswerIsClosedInItsTime) {
     pollfd begun{.fd = client.Descriptor(), .events = POLLIN};
     ASSERT_EQ(poll(&begun, 1, 3000), 1) << "no answer";
 
-    const auto start = Clock::now();
-    const auto patience = std::chrono::seconds(kIdleSeconds) + 3s;
-    while (server.OpenFiles() > files && Clock::now() < start + patience) std::this_thread::sleep_for(50ms);
     // Counted in the server, since the system may still hold what it has taken of the answer, and deliver it after
     // the server has closed the connection.
+    const auto start = Clock::now();
+    std::this_thread::sleep_until(start + kSendTime - 1s);
+    EXPECT_GT(server.OpenFiles(), files) << "closed before its time";
+    const auto patience = kSendTime + 3s;
+    while (server.OpenFiles() > files && Clock::now() < start + patience) std::this_thread::sleep_for(50ms);
     EXPECT_LE(server.OpenFiles(), files) << "still open after " << patience.count() << " s";
+}
+
+// What a client sends after its refusal is thrown away, but no more than a request may hold, so that one that keeps
+// sending cannot keep the connections' thread busy.
+TEST_F(WebConnections, AClientThatKeepsSendingAfterItsRefusalIsClosedSoon) {
+    const FrameClient client(server.WebPort());
+    constexpr int kSendBuffer = 65536;
+    ASSERT_EQ(setsockopt(client.Descriptor(), SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer), 0);
+    client.SendBytes(
+        "POST /version/100 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 1000000000\r\n\r\n");
+    // Far more than the system's buffers on both sides hold.
+    constexpr std::size_t kMost = 64 << 20;
+    const std::string flood(kSendBuffer, 'a');
+    std::size_t sent = 0;
+    bool isClosed = false;
+    for (const auto end = Clock::now() + 10s; !isClosed && sent < kMost && Clock::now() < end;) {
+        pollfd writable{.fd = client.Descriptor(), .events = POLLOUT};
+        if (poll(&writable, 1, 100) != 1) continue;
+        const ssize_t count = send(client.Descriptor(), flood.data(), flood.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count > 0) sent += static_cast<std::size_t>(count);
+        isClosed = count < 0 && errno != EAGAIN && errno != EINTR;
+    }
+    EXPECT_TRUE(isClosed) << "still open after " << sent << " bytes";
+    EXPECT_LT(sent, 2u << 20) << "bytes taken before it closed";
+    const std::vector<HttpAnswer> answers = ReadAnswers(ReceiveAll(client, 1s));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.front().status, 413);
 }
 
 TEST_F(WebConnections, AStopClosesTheIdleConnectionsAndFinishesTheAnswersBeingSent) {
@@ -315,7 +437,7 @@ TEST_F(WebConnections, AStopClosesTheIdleConnectionsAndFinishesTheAnswersBeingSe
     idle.SendBytes(kVersionRequest);
     ASSERT_TRUE(ReceiveAnswer(idle));
     // About five seconds for the archive.
-    SlowReader reader(server.WebPort(), 64 * 1024, PlainGet(path));
+    SlowReader reader(server.WebPort(), {.bytesPerSecond = 64 * 1024}, PlainGet(path));
     for (const auto stop = Clock::now() + 1s; Clock::now() < stop && reader.Step();) std::this_thread::sleep_for(50ms);
 
     server.Terminate();

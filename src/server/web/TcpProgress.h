@@ -14,7 +14,7 @@ struct TcpProgress {
     std::uint64_t waiting = 0;
 };
 
-// Nothing when the socket cannot tell, as when it is closed.
+// Nothing when the socket cannot tell, as when it is closed, or when the kernel does not count acknowledged bytes.
 std::optional<TcpProgress> ReadTcpProgress(int socket);
 
 }  // namespace vorak::server

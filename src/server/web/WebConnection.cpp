@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 constexpr std::size_t kMostBuffered = 2 * (kLongestWebHead + kMostWebBodyBytes);
 constexpr std::size_t kDiscardStep = 4096;
 constexpr std::size_t kReadStep = 65536;
+// What is read after the last answer, as much as a request may hold.
+constexpr std::size_t kMostDiscarded = kLongestWebHead + kMostWebBodyBytes;
 constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // HTTP/1.0 has no such interim answer, and its clients would take it for the last.
@@ -212,7 +214,8 @@ void WebConnection::OnSent(error_code error) {
 }
 
 // Closed at once, the connection would be reset, which may destroy the answer before the client has read it; so
-// what the client still sends is thrown away until it closes or its time is up.
+// what the client still sends is thrown away until it closes or its time is up. But no more than a request may hold,
+// so that a client that keeps sending cannot keep this thread from every other connection.
 void WebConnection::End() {
     phase_ = Phase::Ending;
     since_.reset();
@@ -221,16 +224,18 @@ void WebConnection::End() {
     buffer_.clear();
     buffer_.shrink_to_fit();
     Check();
-    if (phase_ == Phase::Ending) Discard();
+    if (phase_ == Phase::Ending) Discard(0);
 }
 
-void WebConnection::Discard() {
+void WebConnection::Discard(std::size_t discarded) {
+    if (discarded >= kMostDiscarded) return Close();
     buffer_.clear();
-    socket_.async_read_some(buffer_.prepare(kDiscardStep), [self = shared_from_this()](error_code error, std::size_t) {
-        if (self->phase_ != Phase::Ending) return;
-        if (error) return self->Close();
-        self->Discard();
-    });
+    socket_.async_read_some(buffer_.prepare(std::min(kDiscardStep, kMostDiscarded - discarded)),
+                            [self = shared_from_this(), discarded](error_code error, std::size_t count) {
+                                if (self->phase_ != Phase::Ending) return;
+                                if (error) return self->Close();
+                                self->Discard(discarded + count);
+                            });
 }
 
 void WebConnection::Check() {
@@ -268,19 +273,21 @@ void WebConnection::CheckAt(Clock::time_point moment) {
 }
 
 std::chrono::milliseconds WebConnection::ProgressTick() const {
-    return std::clamp(hall_.limits.idle / 5, std::chrono::milliseconds(50ms), std::chrono::milliseconds(1s));
+    // The idle time begins once the client has all of its answer, which is seen at the next look.
+    const auto shorter = std::min(hall_.limits.idle, hall_.limits.send);
+    return std::clamp(shorter / 5, std::chrono::milliseconds(50ms), std::chrono::milliseconds(1s));
 }
 
 bool WebConnection::IsTaking(Clock::time_point now, bool& hasAll) {
     const auto progress = ReadTcpProgress(socket_.native_handle());
-    // A socket that cannot tell is broken, and its next step fails.
-    if (!progress) return true;
+    // Without the kernel's count, the answer has that long in all from its start, or from the last count there was.
+    if (!progress) return now - lastProgress_ < hall_.limits.send;
     hasAll = progress->waiting == 0;
     if (progress->acknowledged != acknowledged_) {
         acknowledged_ = progress->acknowledged;
         lastProgress_ = now;
     }
-    return hasAll || now - lastProgress_ < hall_.limits.idle;
+    return hasAll || now - lastProgress_ < hall_.limits.send;
 }
 
 }  // namespace vorak::server

@@ -89,14 +89,16 @@ private:
     // Answers once more, with "Connection: close", and ends.
     void Refuse(boost::beast::http::status status);
     void End();
-    void Discard();
+    // Throws away what the client still sends, having thrown away `discarded` bytes so far.
+    void Discard(std::size_t discarded);
 
     // The deadlines: closes the connection when one has passed, or sets the timer for the next.
     void Check();
     void CheckAt(Clock::time_point moment);
     // How often the acknowledgements are read while some of an answer waits.
     std::chrono::milliseconds ProgressTick() const;
-    // Whether the client has acknowledged some of what was sent within the idle time. Also true once it has all.
+    // Whether the client has acknowledged some of what was sent within the time for an answer that stands still. Also
+    // true once it has all.
     bool IsTaking(Clock::time_point now, bool& hasAll);
 
     boost::asio::ip::tcp::socket socket_;

@@ -53,6 +53,7 @@ WebLimits WebLimits::FromSettings() {
     const auto seconds = [](std::string_view path) { return std::chrono::seconds(Settings::GetInt(path)); };
     return {.idle = seconds("server.webIdleSeconds"),
             .request = seconds("server.webRequestSeconds"),
+            .send = seconds("server.webSendSeconds"),
             .connections = Settings::GetInt("server.webConnections"),
             .connectionsPerAddress = Settings::GetInt("server.webConnectionsPerAddress"),
             .newAccounts = {.atOnce = Settings::GetInt("server.newAccountsAtOnce"),

@@ -18,11 +18,14 @@ namespace vorak::server {
 struct WebLimits {
     static WebLimits FromSettings();
 
-    // A connection that has sent nothing, or nothing since it took its last answer, is closed after this long; so is
-    // one that takes nothing of its answer for as long.
+    // A connection that has sent nothing, or nothing since it took its last answer, is closed after this long.
     std::chrono::milliseconds idle{std::chrono::seconds(5)};
     // A request must have arrived whole this long after its first byte.
     std::chrono::milliseconds request{std::chrono::seconds(5)};
+    // One whose client acknowledges nothing of its answer for this long is closed. Far longer than the idle time, since
+    // TCP stands still for tens of seconds on a slow link: while the client's window is closed until it has read much
+    // of what its system took, or while a segment lost in a deep queue waits to be sent again.
+    std::chrono::milliseconds send{std::chrono::seconds(60)};
     // The most connections at once, and fewer where the open-file limit would not leave room for the real-time
     // servers and the database.
     int connections = 10'000;

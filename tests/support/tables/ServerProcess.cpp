@@ -39,7 +39,9 @@ struct Surroundings {
     int errors = STDERR_FILENO;
     std::optional<int> openFiles;
     std::vector<std::string> environment;
-    // Namespaces to enter, or -1: the users' first, which gives the right to enter the mounts.
+    // Namespaces to enter, or -1: the network's while this process's rights hold, then the users', which gives the
+    // right to enter the mounts.
+    int network = -1;
     int users = -1;
     int mounts = -1;
 };
@@ -74,7 +76,8 @@ pid_t Spawn(std::vector<std::string> arguments, Surroundings surroundings) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(surroundings.output, STDOUT_FILENO);
         if (surroundings.errors != STDERR_FILENO) dup2(surroundings.errors, STDERR_FILENO);
-        if ((surroundings.users >= 0 && setns(surroundings.users, CLONE_NEWUSER) != 0) ||
+        if ((surroundings.network >= 0 && setns(surroundings.network, CLONE_NEWNET) != 0) ||
+            (surroundings.users >= 0 && setns(surroundings.users, CLONE_NEWUSER) != 0) ||
             (surroundings.mounts >= 0 && setns(surroundings.mounts, CLONE_NEWNS) != 0)) {
             _exit(EXIT_FAILURE);
         }
@@ -136,10 +139,14 @@ int ServerProcess::Launch(int errors) {
     }
     for (const auto& [name, value] : environment) surroundings.environment.push_back(name + '=' + value);
     if (mountsOf) EnterNamespacesOf(*mountsOf, surroundings);
-    const std::array namespaces{surroundings.users, surroundings.mounts};
-    pid_ = Spawn({Paths::Programs() / "vorak-server", "--data-dir", DataFolder(), "--settings", settings, "--web-port",
-                  std::to_string(WebPort()), "--match-port", std::to_string(MatchPort()), "--relay-port",
-                  std::to_string(RelayPort())},
+    if (networkNamespace) {
+        surroundings.network = open(networkNamespace->c_str(), O_RDONLY | O_CLOEXEC);
+        Expect(surroundings.network >= 0, "open");
+    }
+    const std::array namespaces{surroundings.network, surroundings.users, surroundings.mounts};
+    pid_ = Spawn({Paths::Programs() / "vorak-server", "--data-dir", DataFolder(), "--settings", settings, "--bind",
+                  address, "--web-port", std::to_string(WebPort()), "--match-port", std::to_string(MatchPort()),
+                  "--relay-port", std::to_string(RelayPort())},
                  std::move(surroundings));
     close(output[1]);
     for (const int space : namespaces) {
@@ -270,7 +277,7 @@ void ServerProcess::AdvanceClock(int seconds) {
 }
 
 std::string ServerProcess::WebAddress() const {
-    return fmt::format("http://127.0.0.1:{}", WebPort());
+    return fmt::format("http://{}:{}", address, WebPort());
 }
 
 Json ServerProcess::SettingsOverride() const {

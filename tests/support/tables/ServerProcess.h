@@ -77,6 +77,10 @@ public:
     std::map<std::string, std::string> environment;
     // A process whose mounts it sees from its next start, as a SmallDisk's holder; by default those of this process.
     std::optional<pid_t> mountsOf;
+    // Where it listens from its next start, and in which network namespace (a file such as those that `ip netns`
+    // makes); by default this process's loopback.
+    std::string address = "127.0.0.1";
+    std::optional<std::filesystem::path> networkNamespace;
 
 private:
     // Stays bound without listening, so that no other test takes it while the server is down.
