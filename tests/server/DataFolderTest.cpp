@@ -344,30 +344,38 @@ TEST_F(DataFolder, ASecondServerOnItEndsAtOnceAndTheFirstGoesOn) {
     EXPECT_EQ(user["user_name"], "Wren");
 }
 
-// An older folder that a start finds without room to convert it: the conversion's log rewrites every account.
+// An older folder that a start finds without room to convert it: the conversion's log rewrites every account, and
+// with less room still, not even the shared memory that reading the file wants fits.
 TEST_F(DataFolder, AnOlderOneIsLeftAsItWasWhenItsFolderHasNoRoomToConvertIt) {
     const TempFolder older;
     std::vector<Login> logins;
     for (int index = 0; index < 2000; ++index) logins.push_back({0, fmt::format("guest-{:04}", index), ""});
     WriteOlderFolder(older.Path(), logins);
     const std::string before = Files::Read(older / "server.db").value();
-    // Room for the file, its shared memory and the lock, and no more.
-    const SmallDisk disk(before.size() + 256 * 1024);
-    if (!disk.IsMounted()) GTEST_SKIP() << "this machine lets the test mount no file system of its own";
-    const auto data = disk.Path() / "data";
-    std::filesystem::create_directory(disk.Outside(data));
-    Files::Write(disk.Outside(data / "server.db"), before);
+    struct Case {
+        std::size_t room;
+        const char* said;
+    };
+    for (const auto& [room, said] :
+         {Case{16 * 1024, "server.db is as it was"}, Case{256 * 1024, "server.db is still in its older layout"}}) {
+        SCOPED_TRACE(room);
+        // Room for the file, the lock and what the case leaves, and no more.
+        const SmallDisk disk(before.size() + room);
+        if (!disk.IsMounted()) GTEST_SKIP() << "this machine lets the test mount no file system of its own";
+        const auto data = disk.Path() / "data";
+        std::filesystem::create_directory(disk.Outside(data));
+        Files::Write(disk.Outside(data / "server.db"), before);
 
-    ServerProcess server;
-    server.Kill();
-    server.dataFolder = data;
-    server.mountsOf = disk.Holder();
-    const ServerProcess::Failure failure = server.FailToStart(std::chrono::seconds(10));
-    EXPECT_TRUE(ExitedWithAFailure(failure.status)) << failure.status;
-    EXPECT_THAT(failure.said, testing::HasSubstr(fmt::format(
-                                  "there is no room left in the data folder {}: server.db is still in its older layout",
-                                  data.string())));
-    EXPECT_TRUE(Files::Read(disk.Outside(data / "server.db")) == before);
+        ServerProcess server;
+        server.Kill();
+        server.dataFolder = data;
+        server.mountsOf = disk.Holder();
+        const ServerProcess::Failure failure = server.FailToStart(std::chrono::seconds(10));
+        EXPECT_TRUE(ExitedWithAFailure(failure.status)) << failure.status;
+        EXPECT_THAT(failure.said, testing::HasSubstr(fmt::format("there is no room left in the data folder {}: {}",
+                                                                 data.string(), said)));
+        EXPECT_TRUE(Files::Read(disk.Outside(data / "server.db")) == before);
+    }
 }
 
 // Its conversion has committed when the rewrite that follows needs room among the temporary files for a copy of the

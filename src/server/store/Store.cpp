@@ -115,10 +115,11 @@ class Store::Connection {
 public:
     Connection(const std::filesystem::path& folder, const std::filesystem::path& file)
         : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs, RoomWatch::Name()) {
-        const bool older = database.tableExists("accounts") && Version() < kLayout;
-        bool scrubbing = false;
+        // Known once the file could be read: reading a file with a log already wants room for its shared memory.
+        std::optional<bool> converting;
         RoomWatch::TakeFull();
         try {
+            converting = database.tableExists("accounts") && Version() < kLayout;
             database.exec(kJournal);
             {
                 // The tables that an older layout lacks come with its conversion, so that a start that fails
@@ -128,14 +129,15 @@ public:
                 if (Version() < kLayout) Upgrade();
                 transaction.commit();
             }
-            scrubbing =
-                database.execAndGet(fmt::format("SELECT EXISTS (SELECT 1 FROM facts WHERE name = '{}')", kUnscrubbed))
-                    .getInt() != 0;
-            if (scrubbing) Scrub();
+            if (database.execAndGet(fmt::format("SELECT EXISTS (SELECT 1 FROM facts WHERE name = '{}')", kUnscrubbed))
+                    .getInt() != 0) {
+                converting = true;
+                Scrub();
+            }
         } catch (const std::exception&) {
             const std::optional<Room> full = RoomWatch::TakeFull();
             if (!full) throw;
-            throw std::runtime_error(NoRoom(*full, folder, older || scrubbing));
+            throw std::runtime_error(NoRoom(*full, folder, converting));
         }
     }
 
@@ -177,12 +179,14 @@ private:
 
     // Where room is wanted, and how a start that ran out of it leaves an older file: its conversion commits at once,
     // and the rewrite that follows it needs room for a copy of the file among the temporary files, and then beside it.
-    std::string NoRoom(Room full, const std::filesystem::path& folder, bool converting) {
+    // A start that could not even read the file has changed nothing in it.
+    std::string NoRoom(Room full, const std::filesystem::path& folder, std::optional<bool> converting) {
         std::string message = full == Room::DataFolder
                                   ? fmt::format("there is no room left in the data folder {}", folder.string())
                                   : fmt::format("there is no room left in the folder for temporary files {}",
                                                 RoomWatch::TemporaryFolder().string());
-        if (!converting) return message;
+        if (!converting) return message + ": server.db is as it was";
+        if (!*converting) return message;
         if (Version() < kLayout) return message + ": server.db is still in its older layout";
         return message +
                ": server.db is converted, but until a start has room to rewrite it, its free pages may "
