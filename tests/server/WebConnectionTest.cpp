@@ -290,11 +290,9 @@ TEST_F(WebConnections, ARefusalReachesAClientThatSendsTooMuch) {
 // a connection may idle between requests.
 //
 // Here the reader is slow, not the link: the system's buffer takes about 130 KB of the answer at once, and Linux opens
-// its window again only once the reader has taken most of that, 63 s later at 2 KB/s. Behind a slow link a phone reads
-// what arrives at once, and what stands still is the link's queue, within the server's default time; so the readers
-// here have a little more.
+// its window again only once the reader has taken most of that, 63 s later at 2 KB/s, within the server's default
+// send time.
 TEST_F(WebConnections, PlayersOnSlowLinksGetTheTablesWhole) {
-    server.serverSettings["webSendSeconds"] = 90;
     UseDefaultDeadlines();
     const auto [path, archive] = Archive();
     constexpr int kKibibyte = 1024;

@@ -24,8 +24,9 @@ struct WebLimits {
     std::chrono::milliseconds request{std::chrono::seconds(5)};
     // One whose client acknowledges nothing of its answer for this long is closed. Far longer than the idle time, since
     // TCP stands still for tens of seconds on a slow link: while the client's window is closed until it has read much
-    // of what its system took, or while a segment lost in a deep queue waits to be sent again.
-    std::chrono::milliseconds send{std::chrono::seconds(60)};
+    // of what its system took, or while a segment lost in a deep queue waits to be sent again. A reader that takes 2 KB
+    // a second from a system buffer of the usual size is acknowledged nothing for 63 s at a time.
+    std::chrono::milliseconds send{std::chrono::seconds(90)};
     // The most connections at once, and fewer where the open-file limit would not leave room for the real-time
     // servers and the database.
     int connections = 10'000;
