@@ -375,7 +375,8 @@ TEST(WebShapedLinks, TheTablesCrossASlowLinkWithADeepQueueWhole) {
     }
 }
 
-// Its time is the one for an answer that stands still, not the shorter one for idling between requests.
+// Its time is the one for an answer that stands still, not the shorter one for idling between requests; and asking
+// again does not start it anew while some of an answer still waits.
 TEST_F(WebConnections, AClientThatTakesNothingOfItsAnswerIsClosedInItsTime) {
     constexpr auto kSendTime = 3s;
     server.serverSettings["webSendSeconds"] = kSendTime.count();
@@ -387,16 +388,31 @@ TEST_F(WebConnections, AClientThatTakesNothingOfItsAnswerIsClosedInItsTime) {
     const int files = server.OpenFiles();
     const FrameClient client(server.WebPort(), {.receiveBuffer = SlowReader::kReceiveBuffer});
     client.SendBytes(PlainGet(path));
-    pollfd begun{.fd = client.Descriptor(), .events = POLLIN};
-    ASSERT_EQ(poll(&begun, 1, 3000), 1) << "no answer";
+    // Its answers are far more than its window, and far less than the server hands the system, so that the server
+    // waits for its next request with some of them out.
+    const FrameClient asking(server.WebPort(), {.receiveBuffer = SlowReader::kReceiveBuffer});
+    std::string asks;
+    for (int ask = 0; ask < 40; ++ask) asks += kVersionRequest;
+    asking.SendBytes(asks);
+    for (const FrameClient* each : {&client, &asking}) {
+        pollfd begun{.fd = each->Descriptor(), .events = POLLIN};
+        ASSERT_EQ(poll(&begun, 1, 3000), 1) << "no answer";
+    }
 
     // Counted in the server, since the system may still hold what it has taken of the answer, and deliver it after
     // the server has closed the connection.
     const auto start = Clock::now();
-    std::this_thread::sleep_until(start + kSendTime - 1s);
-    EXPECT_GT(server.OpenFiles(), files) << "closed before its time";
     const auto patience = kSendTime + 3s;
-    while (server.OpenFiles() > files && Clock::now() < start + patience) std::this_thread::sleep_for(50ms);
+    bool wasOpen = false;
+    for (auto next = start; server.OpenFiles() > files && Clock::now() < start + patience;) {
+        if (Clock::now() >= next) {
+            (void)!send(asking.Descriptor(), kVersionRequest.data(), kVersionRequest.size(), MSG_NOSIGNAL);
+            next += 1s;
+        }
+        if (Clock::now() < start + kSendTime - 1s) wasOpen = server.OpenFiles() >= files + 2;
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(wasOpen) << "closed before its time";
     EXPECT_LE(server.OpenFiles(), files) << "still open after " << patience.count() << " s";
 }
 
@@ -426,6 +442,33 @@ TEST_F(WebConnections, AClientThatKeepsSendingAfterItsRefusalIsClosedSoon) {
     const std::vector<HttpAnswer> answers = ReadAnswers(ReceiveAll(client, 1s));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers.front().status, 413);
+}
+
+// Once it has read what a request may hold, the server reads no more, but the connection stays until what was answered
+// before is taken, since closing it with bytes unread would reset it and throw away what is still on its way.
+TEST_F(WebConnections, AClientThatKeepsSendingAfterItsRefusalGetsItsAnswersWhole) {
+    const FrameClient client(server.WebPort(), {.receiveBuffer = SlowReader::kReceiveBuffer});
+    constexpr int kAsks = 40;
+    std::string asks;
+    for (int ask = 0; ask < kAsks; ++ask) asks += kVersionRequest;
+    client.SendBytes(
+        asks +
+        "POST /version/100 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 1000000000\r\n\r\n");
+    const std::string flood(65536, 'a');
+    for (const auto end = Clock::now() + 1s; Clock::now() < end;) {
+        pollfd writable{.fd = client.Descriptor(), .events = POLLOUT};
+        if (poll(&writable, 1, 100) != 1) continue;
+        if (send(client.Descriptor(), flood.data(), flood.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN &&
+            errno != EINTR) {
+            break;
+        }
+    }
+    const std::vector<HttpAnswer> answers = ReadAnswers(ReceiveAll(client, 2s));
+    ASSERT_EQ(answers.size(), kAsks + 1u);
+    EXPECT_TRUE(answers.back().whole);
+    EXPECT_EQ(answers.back().status, 413);
+    EXPECT_TRUE(IsClosed(client, 2s)) << "once it has them";
 }
 
 TEST_F(WebConnections, AStopClosesTheIdleConnectionsAndFinishesTheAnswersBeingSent) {

@@ -197,8 +197,10 @@ void WebConnection::Send(const WebAnswer& answer) {
     }
     response.prepare_payload();
 
-    lastProgress_ = Clock::now();
-    if (const auto progress = ReadTcpProgress(socket_.native_handle())) acknowledged_ = progress->acknowledged;
+    // While some of an earlier answer still waits, its time goes on: asking again is no sign of taking it.
+    const auto progress = ReadTcpProgress(socket_.native_handle());
+    if (!progress || progress->waiting == 0 || progress->acknowledged != acknowledged_) lastProgress_ = Clock::now();
+    if (progress) acknowledged_ = progress->acknowledged;
     Check();
     http::async_write(socket_, response,
                       [self = shared_from_this()](error_code error, std::size_t) { self->OnSent(error); });
@@ -215,9 +217,11 @@ void WebConnection::OnSent(error_code error) {
 
 // Closed at once, the connection would be reset, which may destroy the answer before the client has read it; so
 // what the client still sends is thrown away until it closes or its time is up. But no more than a request may hold,
-// so that a client that keeps sending cannot keep this thread from every other connection.
+// so that a client that keeps sending cannot keep this thread from every other connection; past that, nothing more is
+// read, and the connection is closed once the client has taken its answers.
 void WebConnection::End() {
     phase_ = Phase::Ending;
+    readsNoMore_ = false;
     since_.reset();
     error_code ignored;
     (void)socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
@@ -228,7 +232,10 @@ void WebConnection::End() {
 }
 
 void WebConnection::Discard(std::size_t discarded) {
-    if (discarded >= kMostDiscarded) return Close();
+    if (discarded >= kMostDiscarded) {
+        readsNoMore_ = true;
+        return Check();
+    }
     buffer_.clear();
     socket_.async_read_some(buffer_.prepare(std::min(kDiscardStep, kMostDiscarded - discarded)),
                             [self = shared_from_this(), discarded](error_code error, std::size_t count) {
@@ -251,6 +258,7 @@ void WebConnection::Check() {
                 since_.reset();
                 return isTaking ? CheckAt(now + ProgressTick()) : Close();
             }
+            if (readsNoMore_) return Close();
             if (!since_) since_ = now;
             const auto deadline = *since_ + (phase_ == Phase::Waiting ? limits.idle : limits.request);
             return now >= deadline ? Close() : CheckAt(deadline);

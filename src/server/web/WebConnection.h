@@ -120,6 +120,8 @@ private:
     std::optional<Clock::time_point> since_;
     Clock::time_point lastProgress_;
     std::uint64_t acknowledged_ = 0;
+    // After the last answer, once it has thrown away as much as it will.
+    bool readsNoMore_ = false;
 };
 
 }  // namespace vorak::server

@@ -4,6 +4,10 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+
 #include <atomic>
 #include <cstdlib>
 #include <exception>
@@ -35,6 +39,18 @@ void Expect(const std::string& command) {
     if (!Run(command)) throw std::runtime_error(fmt::format("the system does not allow `{}`", command));
 }
 
+// Those that a run killed before it could remove them, which would otherwise stay for good and take the names of a
+// later process of the same number: each name holds the number of the process that made it.
+void RemoveLeftovers() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(NamespaceFile("").parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        int owner = 0;
+        if (std::sscanf(name.c_str(), "vorak-%d-", &owner) != 1) continue;
+        if (owner == getpid() || (kill(owner, 0) != 0 && errno == ESRCH)) Run("ip netns del " + name);
+    }
+}
+
 }  // namespace
 
 ShapedLink::ShapedLink(const Shape& shape) {
@@ -47,12 +63,14 @@ ShapedLink::ShapedLink(const Shape& shape) {
     const std::string serverEnd = fmt::format("vk{}n{}s", getpid(), number);
     const std::string clientEnd = fmt::format("vk{}n{}c", getpid(), number);
     if (geteuid() != 0) throw std::runtime_error("making network namespaces takes root");
+    // Before this process has made any.
+    if (number == 0) RemoveLeftovers();
     Expect("ip netns add " + server_);
     try {
         Expect("ip netns add " + client_);
-        Expect(fmt::format("ip link add {} type veth peer name {}", serverEnd, clientEnd));
-        Expect(fmt::format("ip link set {} netns {}", serverEnd, server_));
-        Expect(fmt::format("ip link set {} netns {}", clientEnd, client_));
+        // Made in its namespaces, so that no end of it is ever left among the system's own links.
+        Expect(fmt::format("ip link add {} netns {} type veth peer name {} netns {}", serverEnd, server_, clientEnd,
+                           client_));
         for (const auto& [space, end, address] :
              {std::tuple{server_, serverEnd, kServerAddress}, std::tuple{client_, clientEnd, kClientAddress}}) {
             // The loopback's addresses are never routed to a link otherwise; the namespace's own loopback stays down.
