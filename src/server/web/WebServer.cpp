@@ -4,6 +4,7 @@
 #include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <cstring>
 #include <thread>
 
 #include "platform/Log.h"
@@ -28,11 +30,12 @@ using boost::system::error_code;
 using namespace std::chrono_literals;
 
 constexpr int kWorkers = 64;
-constexpr int kBacklog = 512;
+constexpr int kBacklog = 4096;
 // Little of an answer waits unsent in the system, so that the rest waits here.
 constexpr int kMostUnsentInSystem = 64 * 1024;
-// Most likely out of descriptors, until some connection's time runs out.
 constexpr auto kAcceptRetry = 100ms;
+// Before the other connections have their turn again.
+constexpr int kAcceptedAtOnce = 8;
 // What the real-time servers and the database keep of the open files at least.
 constexpr int kFilesKeptBack = 256;
 // However slowly the last clients take their answers, the stop ends then.
@@ -66,6 +69,14 @@ tcp::acceptor Listen(asio::io_context& io, const std::string& address, int port)
     (void)acceptor.listen(kBacklog, error);
     if (error) throw fail("the port is in use");
     return acceptor;
+}
+
+tcp::endpoint PeerOf(const sockaddr_storage& address, socklen_t size) {
+    tcp::endpoint endpoint;
+    const std::size_t length = std::min<std::size_t>(size, endpoint.capacity());
+    std::memcpy(endpoint.data(), &address, length);
+    endpoint.resize(length);
+    return endpoint;
 }
 
 }  // namespace
@@ -114,48 +125,91 @@ private:
         }
     }
 
+    // Takes the connections straight from the system: one turned away is never handed to the library's reactor,
+    // which would cost two more calls to the system for each.
     void Accept() {
-        acceptor_.async_accept([this](error_code error, tcp::socket socket) {
-            if (hall_.isStopping) return;
-            if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
-                error == asio::error::no_memory || error.value() == ENFILE) {
-                retry_.expires_after(kAcceptRetry);
-                retry_.async_wait([this](error_code error) {
-                    if (!error && !hall_.isStopping) Accept();
-                });
-                return;
-            }
-            if (!error) Admit(std::move(socket));
-            Accept();
+        error_code ignored;
+        if (!acceptor_.non_blocking()) (void)acceptor_.non_blocking(true, ignored);
+        acceptor_.async_wait(tcp::acceptor::wait_read, [this](error_code error) {
+            if (hall_.isStopping || error == asio::error::operation_aborted) return;
+            if (error) return Retry();
+            TakeWaiting();
         });
     }
 
-    void Admit(tcp::socket socket) {
+    // A few at a time, so that a flood of connections keeps the others from their turn no longer than that.
+    void TakeWaiting() {
+        for (int taken = 0; taken < kAcceptedAtOnce; ++taken) {
+            sockaddr_storage remote{};
+            socklen_t size = sizeof remote;
+            const int descriptor = accept4(acceptor_.native_handle(), reinterpret_cast<sockaddr*>(&remote), &size,
+                                           SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (descriptor < 0) {
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) return Retry();
+                // Gone before it was taken.
+                if (errno == ECONNABORTED || errno == EINTR) continue;
+                // Nothing more waits.
+                return Accept();
+            }
+            // One that cannot be admitted leaves the door open to the others.
+            try {
+                Admit(descriptor, PeerOf(remote, size));
+            } catch (const std::exception& failure) {
+                Log::Error(fmt::format("the web server could not admit a connection: {}", failure.what()));
+            }
+        }
+        asio::post(io_, [this] {
+            if (!hall_.isStopping) TakeWaiting();
+        });
+    }
+
+    // Most likely out of descriptors, until some connection's time runs out.
+    void Retry() {
+        retry_.expires_after(kAcceptRetry);
+        retry_.async_wait([this](error_code error) {
+            if (!error && !hall_.isStopping) Accept();
+        });
+    }
+
+    // Closes the descriptor unless a connection has it, whatever happens.
+    void Admit(int descriptor, const tcp::endpoint& from) {
+        bool admitted = false;
+        try {
+            admitted = admission_.Admit(from.address());
+        } catch (...) {
+            close(descriptor);
+            throw;
+        }
+        if (!admitted) return TurnAway(descriptor);
+        tcp::socket socket(io_);
         error_code error;
-        const tcp::endpoint remote = socket.remote_endpoint(error);
-        if (error) return;
-        if (!admission_.Admit(remote.address())) return TurnAway(socket);
+        (void)socket.assign(from.protocol(), descriptor, error);
+        if (error) {
+            close(descriptor);
+            WebAdmission::Place never;
+            return admission_.Leave(never, from.address());
+        }
         (void)socket.set_option(tcp::no_delay(true), error);
-        setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kMostUnsentInSystem,
-                   sizeof kMostUnsentInSystem);
-        std::make_shared<WebConnection>(std::move(socket), remote.address(), hall_)->Start();
+        setsockopt(descriptor, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kMostUnsentInSystem, sizeof kMostUnsentInSystem);
+        std::make_shared<WebConnection>(std::move(socket), from.address(), hall_)->Start();
     }
 
     // Tells it once, without waiting, that there is no room. What it has sent already is taken first, since closing
     // with bytes unread would reset the connection, and the answer with it; but no more than a request may hold, so
     // that a client that keeps sending cannot keep this thread from every other connection.
-    static void TurnAway(tcp::socket& socket) {
-        const int descriptor = socket.native_handle();
+    static void TurnAway(int descriptor) {
         std::array<char, 4096> request{};
         for (std::size_t taken = 0; taken < kLongestWebHead + kMostWebBodyBytes;) {
             const ssize_t count = recv(descriptor, request.data(), request.size(), MSG_DONTWAIT);
             if (count <= 0) break;
             taken += static_cast<std::size_t>(count);
+            if (static_cast<std::size_t>(count) < request.size()) break;
         }
-        (void)!send(descriptor, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        // Held back for the end, so that the answer and the end go in one segment: under a flood of connections
+        // this is most of what the connections' thread does.
+        (void)!send(descriptor, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT | MSG_MORE);
         shutdown(descriptor, SHUT_WR);
-        error_code ignored;
-        (void)socket.close(ignored);
+        close(descriptor);
     }
 
     void Stop() {
