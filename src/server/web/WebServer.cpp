@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -36,6 +37,7 @@ constexpr int kMostUnsentInSystem = 64 * 1024;
 constexpr auto kAcceptRetry = 100ms;
 // Before the other connections have their turn again.
 constexpr int kAcceptedAtOnce = 8;
+constexpr int kMostWaitingToBeTurnedAway = 128;
 // What the real-time servers and the database keep of the open files at least.
 constexpr int kFilesKeptBack = 256;
 // However slowly the last clients take their answers, the stop ends then.
@@ -106,6 +108,7 @@ public:
         asio::post(io_, [this] { Stop(); });
         thread_.join();
         workers_.join();
+        turningAway_.join();
     }
     Door(const Door&) = delete;
     Door& operator=(const Door&) = delete;
@@ -180,7 +183,7 @@ private:
             close(descriptor);
             throw;
         }
-        if (!admitted) return TurnAway(descriptor);
+        if (!admitted) return HandOff(descriptor);
         tcp::socket socket(io_);
         error_code error;
         (void)socket.assign(from.protocol(), descriptor, error);
@@ -194,9 +197,26 @@ private:
         std::make_shared<WebConnection>(std::move(socket), from.address(), hall_)->Start();
     }
 
+    // To a thread of its own, which does most of the work in the system's network stack: under a flood of connections
+    // that come back as soon as they are turned away, the door takes nearly twice as many from the backlog. A few at
+    // most wait for it, since each holds an open file.
+    void HandOff(int descriptor) {
+        if (waitingToBeTurnedAway_ >= kMostWaitingToBeTurnedAway) return TurnAway(descriptor);
+        ++waitingToBeTurnedAway_;
+        try {
+            asio::post(turningAway_, [this, descriptor] {
+                TurnAway(descriptor);
+                --waitingToBeTurnedAway_;
+            });
+        } catch (const std::bad_alloc&) {
+            --waitingToBeTurnedAway_;
+            TurnAway(descriptor);
+        }
+    }
+
     // Tells it once, without waiting, that there is no room. What it has sent already is taken first, since closing
     // with bytes unread would reset the connection, and the answer with it; but no more than a request may hold, so
-    // that a client that keeps sending cannot keep this thread from every other connection.
+    // that a client that keeps sending cannot keep the others waiting.
     static void TurnAway(int descriptor) {
         std::array<char, 4096> request{};
         for (std::size_t taken = 0; taken < kLongestWebHead + kMostWebBodyBytes;) {
@@ -206,7 +226,7 @@ private:
             if (static_cast<std::size_t>(count) < request.size()) break;
         }
         // Held back for the end, so that the answer and the end go in one segment: under a flood of connections
-        // this is most of what the connections' thread does.
+        // this is most of what the door does.
         (void)!send(descriptor, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT | MSG_MORE);
         shutdown(descriptor, SHUT_WR);
         close(descriptor);
@@ -228,6 +248,8 @@ private:
     }
 
     asio::thread_pool workers_{kWorkers};
+    asio::thread_pool turningAway_{1};
+    std::atomic<int> waitingToBeTurnedAway_ = 0;
     WebRoutes routes_;
     WebAdmission admission_;
     WebHall hall_;
