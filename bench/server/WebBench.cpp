@@ -11,6 +11,11 @@
 // web server's limits, again and again, against a server allowed 4,096 open files, while a player behind another
 // address calls it and the match and relay ports are pinged, for 25 s. Target: 99% of the player's answers and of the
 // pings within 50 ms.
+// TricklingAddresses: connections that each send a byte of a request at once and one more every second, and come
+// back at once when the server closes them, 1,024 from each of 4 addresses against a server allowed 4,096 open files,
+// and 1,000 from each of 11 against the default places, for 20 s, while a player at another address calls the server
+// on fresh connections and a busy one asks back to back on one kept-alive connection. Target: 99% of the player's
+// answers within 50 ms, and at most 1% of the busy player's requests lost.
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -47,6 +52,10 @@ constexpr int kHeld = 6000;
 constexpr int kHeldServerFiles = 4096;
 constexpr auto kHeldFor = 25s;
 constexpr double kHeldTargetMs = 50;
+constexpr auto kTricklingFor = 20s;
+constexpr auto kTricklersTaking = 2s;
+constexpr double kTricklingTargetMs = 50;
+constexpr double kMostLost = 0.01;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -339,6 +348,53 @@ void SixThousandHeldConnections(benchmark::State& state) {
 }
 
 BENCHMARK(SixThousandHeldConnections)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void TricklingAddresses(benchmark::State& state) {
+    constexpr int kOwnFiles = 500;
+    const auto addresses = static_cast<int>(state.range(0));
+    const auto perAddress = static_cast<int>(state.range(1));
+    AllowOpenFiles(addresses * perAddress + kOwnFiles);
+    ServerProcess server;
+    if (state.range(2) > 0) server.openFiles = static_cast<int>(state.range(2));
+    server.Restart();
+    std::vector<double> times;
+    Requests busy;
+    HeldConnections::Figures held;
+    for (auto _ : state) {
+        std::atomic<bool> done = false;
+        std::jthread busyPhone([&] { busy = AskBackToBack(server.WebPort(), "127.0.0.3", done); });
+        HeldAddresses attack(server.WebPort(), addresses, perAddress,
+                             {.from = "127.0.0.10", .trickles = true, .pause = 1s});
+        std::this_thread::sleep_for(kTricklersTaking);
+        std::jthread player([&] { times = AskAsPlayer(server.WebPort(), "127.0.0.2", done); });
+        std::this_thread::sleep_for(kTricklingFor - kTricklersTaking);
+        done = true;
+        player.join();
+        busyPhone.join();
+        held = attack.Stop();
+    }
+    const int lost = busy.sent - busy.answered;
+    state.counters["held_opened"] = held.opened;
+    state.counters["held_closed"] = held.closed;
+    state.counters["busy_sent"] = busy.sent;
+    state.counters["busy_lost"] = lost;
+    state.SetItemsProcessed(std::ssize(times));
+    const auto unanswered = std::ranges::count(times, INFINITY);
+    Report(state, times, "", kTricklingTargetMs);
+    if (unanswered > std::ssize(times) / 100 || lost > busy.sent * kMostLost) {
+        state.SkipWithError(fmt::format("{} of {} fresh requests unanswered, {} of {} back to back lost", unanswered,
+                                        times.size(), lost, busy.sent)
+                                .c_str());
+    }
+}
+
+BENCHMARK(TricklingAddresses)
+    ->ArgNames({"addresses", "each", "files"})
+    ->Args({4, 1024, kHeldServerFiles})
+    ->Args({11, 1000, 0})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorak

@@ -74,8 +74,64 @@ TEST(WebCrowd, OneMachineCannotTakeEveryPlayerOffline) {
     EXPECT_GT(held.opened, 0) << figures;
 }
 
-// With every place taken, the connection that has waited longest for its next request makes room, and none is taken
-// from a client that is sending one; one address never has more than its share.
+// Connections that each send a byte of a request at once and one more every second, so that they are never idle, from
+// several addresses, each coming back at once when the server closes it; against them, a player at another address
+// on fresh connections and a busy player on one kept-alive connection.
+struct Trickling {
+    int addresses = 0;
+    int perAddress = 0;
+    // Those of this process when not set.
+    std::optional<int> serverFiles;
+};
+
+void ExpectEveryAddressKeepsItsShare(const Trickling& attack) {
+    constexpr auto kFor = 20s;
+    // For the attack to take every place.
+    constexpr auto kTaking = 2s;
+    AllowOpenFiles(attack.addresses * attack.perAddress + kOwnFiles);
+    ServerProcess server;
+    server.openFiles = attack.serverFiles;
+    server.Restart();
+
+    std::atomic<bool> done = false;
+    std::vector<double> player;
+    Requests busy;
+    HeldConnections::Figures held;
+    {
+        std::jthread busyPhone([&] { busy = AskBackToBack(server.WebPort(), "127.0.0.3", done); });
+        HeldAddresses attackers(server.WebPort(), attack.addresses, attack.perAddress,
+                                {.from = "127.0.0.10", .trickles = true, .pause = 1s});
+        std::this_thread::sleep_for(kTaking);
+        std::jthread phone([&] { player = AskAsPlayer(server.WebPort(), "127.0.0.2", done); });
+        std::this_thread::sleep_for(kFor - kTaking);
+        done = true;
+        phone.join();
+        busyPhone.join();
+        held = attackers.Stop();
+    }
+    const std::string figures = fmt::format(
+        "; the busy player had {} of {} requests answered; the attack opened {} connections, got {} answers, had {} "
+        "closed and {} open at the end",
+        busy.answered, busy.sent, held.opened, held.answers, held.closed, held.open);
+    ASSERT_FALSE(player.empty());
+    EXPECT_LE(Unanswered(player), std::ssize(player) / 100)
+        << "of the player's " << player.size() << " requests" << figures;
+    ASSERT_GT(busy.sent, 0);
+    EXPECT_LE(busy.sent - busy.answered, busy.sent / 100) << figures;
+    EXPECT_GT(held.closed, 0) << figures;
+}
+
+TEST(WebCrowd, AFewAddressesThatNeverIdleLeaveOthersTheirShare) {
+    ExpectEveryAddressKeepsItsShare({.addresses = 4, .perAddress = 1024, .serverFiles = kServerFiles});
+}
+
+TEST(WebCrowd, ElevenAddressesThatNeverIdleLeaveOthersTheirShareOfTheDefaultPlaces) {
+    ExpectEveryAddressKeepsItsShare({.addresses = 11, .perAddress = 1000});
+}
+
+// With every place taken, the address that holds the most makes room for a newcomer from another, by its connection
+// idle longest, then by the one whose request has been arriving longest; not for a newcomer of its own. An address at
+// its own limit makes room from its own.
 TEST(WebCrowd, TheLongestIdleMakesRoomAndEachAddressHasItsShare) {
     ServerProcess server;
     server.serverSettings["webConnections"] = 4;
@@ -87,27 +143,37 @@ TEST(WebCrowd, TheLongestIdleMakesRoomAndEachAddressHasItsShare) {
         const auto answer = ReceiveAnswer(client);
         return answer && answer->status == 200;
     };
+    const auto turnedAway = [](const FrameClient& client) {
+        client.SendBytes(kVersionRequest);
+        const auto answer = ReceiveAnswer(client);
+        return answer && answer->status == 503 && IsClosed(client, 2s);
+    };
+    const FrameClient::Origin other{.address = "127.0.0.2"};
 
     std::vector<FrameClient> kept;
     for (int index = 0; index < 4; ++index) {
         ASSERT_TRUE(answered(kept.emplace_back(server.WebPort()))) << index;
         std::this_thread::sleep_for(20ms);
     }
-    const FrameClient newcomer(server.WebPort());
+    // It began to send before the others idled.
+    kept[0].SendBytes(kVersionRequest.substr(0, 3));
+    EXPECT_TRUE(turnedAway(FrameClient(server.WebPort()))) << "no room for the address that holds every place";
+    const FrameClient newcomer(server.WebPort(), other);
     EXPECT_TRUE(answered(newcomer)) << "room is made";
-    EXPECT_TRUE(IsClosed(kept[0], 2s)) << "by the one that idled longest";
-    for (int index = 1; index < 4; ++index) EXPECT_FALSE(IsClosed(kept[index], 0ms)) << index;
+    EXPECT_TRUE(IsClosed(kept[1], 2s)) << "by the one that idled longest";
+    for (const int index : {0, 2, 3}) EXPECT_FALSE(IsClosed(kept[index], 0ms)) << index;
 
-    for (int index = 1; index < 4; ++index) kept[index].SendBytes(kVersionRequest.substr(0, 3));
+    for (const int index : {2, 3}) {
+        kept[index].SendBytes(kVersionRequest.substr(0, 3));
+        std::this_thread::sleep_for(20ms);
+    }
     newcomer.SendBytes(kVersionRequest.substr(0, 3));
-    std::this_thread::sleep_for(200ms);
-    const FrameClient late(server.WebPort());
-    late.SendBytes(kVersionRequest);
-    const auto refusal = ReceiveAnswer(late);
-    ASSERT_TRUE(refusal) << "told why";
-    EXPECT_EQ(refusal->status, 503);
-    EXPECT_TRUE(IsClosed(late, 2s));
-    for (int index = 1; index < 4; ++index) EXPECT_FALSE(IsClosed(kept[index], 0ms)) << "still sending " << index;
+    const FrameClient late(server.WebPort(), {.address = "127.0.0.3"});
+    EXPECT_TRUE(answered(late)) << "room is made while every one is sending";
+    EXPECT_TRUE(IsClosed(kept[0], 2s)) << "by the one that has sent longest";
+    for (const int index : {2, 3}) EXPECT_FALSE(IsClosed(kept[index], 0ms)) << index;
+    EXPECT_FALSE(IsClosed(newcomer, 0ms)) << "an address that holds less";
+    EXPECT_TRUE(turnedAway(FrameClient(server.WebPort()))) << "no address holds more than its two";
 
     server.serverSettings["webConnections"] = 100;
     server.serverSettings["webConnectionsPerAddress"] = 2;
@@ -117,9 +183,9 @@ TEST(WebCrowd, TheLongestIdleMakesRoomAndEachAddressHasItsShare) {
     const FrameClient second(server.WebPort(), carrier);
     EXPECT_TRUE(answered(first) && answered(second));
     const FrameClient third(server.WebPort(), carrier);
-    third.SendBytes(kVersionRequest);
-    const auto turnedAway = ReceiveAnswer(third);
-    EXPECT_TRUE(turnedAway && turnedAway->status == 503);
+    EXPECT_TRUE(answered(third)) << "its own make room";
+    EXPECT_TRUE(IsClosed(first, 2s));
+    EXPECT_FALSE(IsClosed(second, 0ms));
     EXPECT_TRUE(answered(FrameClient(server.WebPort(), {.address = "127.0.0.4"}))) << "another address";
 }
 
@@ -130,12 +196,13 @@ TEST(WebCrowd, ClientsTurnedAwayWhileTheySendHoldUpNoPlayer) {
     // No speed target, which is the benchmark's: a server that reads a sender dry holds the player's typical answer
     // up for 190 to 240 ms, where a player on a busy machine under the sanitizers waits some 30 ms at worst.
     constexpr double kMostMedianMilliseconds = 100;
-    // A few, so that the player's next connection finds room while the server has yet to see its last one close.
+    // A few, all taken by the senders' address, which then holds the most. The player's next connection makes room
+    // while the server has yet to see its last one close.
     constexpr int kPlaces = 4;
     ServerProcess server;
-    server.serverSettings["webConnectionsPerAddress"] = kPlaces;
+    server.serverSettings["webConnections"] = kPlaces;
     server.Restart();
-    // The places of this address.
+    // The places of the senders' address.
     std::vector<FrameClient> kept;
     for (int place = 0; place < kPlaces; ++place) kept.emplace_back(server.WebPort());
 

@@ -1,36 +1,17 @@
 #include "server/web/WebAdmission.h"
 
-#include "server/web/WebConnection.h"
+#include <algorithm>
 
 namespace vorak::server {
 
-bool WebAdmission::Admit(const boost::asio::ip::address& address) {
-    const auto known = perAddress_.find(address);
-    if (known != perAddress_.end() && known->second >= mostPerAddress_) return false;
-    if (count_ >= most_) {
-        if (idle_.empty()) return false;
-        // Closing it takes it off the list and counts it out.
-        idle_.front()->Close();
-    }
-    ++count_;
-    ++perAddress_[address];
-    return true;
-}
-
-void WebAdmission::Leave(const boost::asio::ip::address& address) {
-    --count_;
-    const auto entry = perAddress_.find(address);
-    if (entry != perAddress_.end() && --entry->second <= 0) perAddress_.erase(entry);
-}
-
-void WebAdmission::Idles(WebConnection& connection) {
-    if (!connection.idlePlace) connection.idlePlace = idle_.insert(idle_.end(), &connection);
-}
-
-void WebAdmission::Works(WebConnection& connection) {
-    if (!connection.idlePlace) return;
-    idle_.erase(*connection.idlePlace);
-    connection.idlePlace.reset();
+boost::asio::ip::address WebAddressGroup(const boost::asio::ip::address& address) {
+    namespace ip = boost::asio::ip;
+    if (address.is_v4()) return address;
+    const ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return ip::make_address_v4(ip::v4_mapped, v6);
+    ip::address_v6::bytes_type prefix = v6.to_bytes();
+    std::fill(prefix.begin() + prefix.size() / 2, prefix.end(), 0);
+    return ip::address_v6(prefix);
 }
 
 }  // namespace vorak::server

@@ -62,8 +62,7 @@ void WebConnection::Start() {
 void WebConnection::Close() {
     if (phase_ == Phase::Closed) return;
     phase_ = Phase::Closed;
-    hall_.admission.Works(*this);
-    hall_.admission.Leave(address_);
+    hall_.admission.Leave(admissionPlace, address_);
     hall_.open.erase(this);
     timer_.cancel();
     error_code ignored;
@@ -79,9 +78,9 @@ void WebConnection::Stop() {
 void WebConnection::Wait() {
     phase_ = Phase::Waiting;
     since_.reset();
-    hall_.admission.Idles(*this);
     Check();
     if (phase_ != Phase::Waiting) return;
+    hall_.admission.Moves(*this, address_);
     // It may have come with the last.
     if (buffer_.size() > 0) return Receive();
     buffer_.shrink_to_fit();
@@ -93,9 +92,9 @@ void WebConnection::Wait() {
 }
 
 void WebConnection::Receive() {
-    hall_.admission.Works(*this);
     phase_ = Phase::Receiving;
     since_ = Clock::now();
+    hall_.admission.Moves(*this, address_);
     Check();
     SkipEmptyLines(0, 0);
 }
@@ -162,6 +161,7 @@ void WebConnection::OnRequest(error_code error) {
     if (const auto* answer = std::get_if<WebAnswer>(&routed)) return Send(*answer);
 
     phase_ = Phase::Answering;
+    hall_.admission.Moves(*this, address_);
     timer_.cancel();
     // So that the stop waits for the worker.
     answering_.emplace(socket_.get_executor());
@@ -201,6 +201,7 @@ void WebConnection::Send(const WebAnswer& answer) {
     const auto progress = ReadTcpProgress(socket_.native_handle());
     if (!progress || progress->waiting == 0 || progress->acknowledged != acknowledged_) lastProgress_ = Clock::now();
     if (progress) acknowledged_ = progress->acknowledged;
+    hall_.admission.Moves(*this, address_);
     Check();
     http::async_write(socket_, response,
                       [self = shared_from_this()](error_code error, std::size_t) { self->OnSent(error); });
@@ -223,6 +224,7 @@ void WebConnection::End() {
     phase_ = Phase::Ending;
     readsNoMore_ = false;
     since_.reset();
+    hall_.admission.Moves(*this, address_);
     error_code ignored;
     (void)socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
     buffer_.clear();
@@ -243,6 +245,20 @@ void WebConnection::Discard(std::size_t discarded) {
                                 if (error) return self->Close();
                                 self->Discard(discarded + count);
                             });
+}
+
+WebStanding WebConnection::Standing() const {
+    using enum WebStanding::Stage;
+    switch (phase_) {
+        // Until it has taken its answer, from the last acknowledgement.
+        case Phase::Waiting:
+        case Phase::Ending: return {.stage = Idle, .since = since_.value_or(lastProgress_)};
+        case Phase::Receiving: return {.stage = Receiving, .since = since_.value_or(lastProgress_)};
+        case Phase::Sending: return {.stage = Sending, .since = lastProgress_};
+        case Phase::Answering:
+        case Phase::Closed: break;
+    }
+    return {.stage = Answering};
 }
 
 void WebConnection::Check() {

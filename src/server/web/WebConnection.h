@@ -18,7 +18,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -58,8 +57,9 @@ public:
     // Once the request under way is answered; at once when it waits for one or is still receiving it.
     void Stop();
 
-    // Its place among the idle ones, which WebAdmission keeps.
-    std::optional<std::list<WebConnection*>::iterator> idlePlace;
+    // For WebAdmission, which keeps it.
+    WebStanding Standing() const;
+    WebAdmission::Place admissionPlace;
 
 private:
     using Clock = std::chrono::steady_clock;

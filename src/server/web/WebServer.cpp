@@ -4,14 +4,17 @@
 #include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <cstring>
 #include <thread>
 
 #include "platform/Log.h"
@@ -28,11 +31,13 @@ using boost::system::error_code;
 using namespace std::chrono_literals;
 
 constexpr int kWorkers = 64;
-constexpr int kBacklog = 512;
+constexpr int kBacklog = 4096;
 // Little of an answer waits unsent in the system, so that the rest waits here.
 constexpr int kMostUnsentInSystem = 64 * 1024;
-// Most likely out of descriptors, until some connection's time runs out.
 constexpr auto kAcceptRetry = 100ms;
+// Before the other connections have their turn again.
+constexpr int kAcceptedAtOnce = 8;
+constexpr int kMostWaitingToBeTurnedAway = 128;
 // What the real-time servers and the database keep of the open files at least.
 constexpr int kFilesKeptBack = 256;
 // However slowly the last clients take their answers, the stop ends then.
@@ -45,6 +50,14 @@ int ConnectionsThatFit(int wanted) {
     if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
     const auto open = static_cast<int>(std::min<rlim_t>(files.rlim_cur, std::numeric_limits<int>::max()));
     return std::clamp(open - std::max(kFilesKeptBack, open / 4), 1, wanted);
+}
+
+tcp::endpoint PeerOf(const sockaddr_storage& address, socklen_t size) {
+    tcp::endpoint endpoint;
+    const std::size_t length = std::min<std::size_t>(size, endpoint.capacity());
+    std::memcpy(endpoint.data(), &address, length);
+    endpoint.resize(length);
+    return endpoint;
 }
 
 }  // namespace
@@ -77,6 +90,7 @@ public:
         asio::post(io_, [this] { Stop(); });
         thread_.join();
         workers_.join();
+        turningAway_.join();
     }
     Door(const Door&) = delete;
     Door& operator=(const Door&) = delete;
@@ -96,48 +110,108 @@ private:
         }
     }
 
+    // Takes the connections straight from the system: one turned away is never handed to the library's reactor,
+    // which would cost two more calls to the system for each.
     void Accept() {
-        acceptor_.async_accept([this](error_code error, tcp::socket socket) {
-            if (hall_.isStopping) return;
-            if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
-                error == asio::error::no_memory || error.value() == ENFILE) {
-                retry_.expires_after(kAcceptRetry);
-                retry_.async_wait([this](error_code error) {
-                    if (!error && !hall_.isStopping) Accept();
-                });
-                return;
-            }
-            if (!error) Admit(std::move(socket));
-            Accept();
+        error_code ignored;
+        if (!acceptor_.non_blocking()) (void)acceptor_.non_blocking(true, ignored);
+        acceptor_.async_wait(tcp::acceptor::wait_read, [this](error_code error) {
+            if (hall_.isStopping || error == asio::error::operation_aborted) return;
+            if (error) return Retry();
+            TakeWaiting();
         });
     }
 
-    void Admit(tcp::socket socket) {
+    // A few at a time, so that a flood of connections keeps the others from their turn no longer than that.
+    void TakeWaiting() {
+        for (int taken = 0; taken < kAcceptedAtOnce; ++taken) {
+            sockaddr_storage remote{};
+            socklen_t size = sizeof remote;
+            const int descriptor = accept4(acceptor_.native_handle(), reinterpret_cast<sockaddr*>(&remote), &size,
+                                           SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (descriptor < 0) {
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) return Retry();
+                // Gone before it was taken.
+                if (errno == ECONNABORTED || errno == EINTR) continue;
+                // Nothing more waits.
+                return Accept();
+            }
+            // One that cannot be admitted leaves the door open to the others.
+            try {
+                Admit(descriptor, PeerOf(remote, size));
+            } catch (const std::exception& failure) {
+                Log::Error(fmt::format("the web server could not admit a connection: {}", failure.what()));
+            }
+        }
+        asio::post(io_, [this] {
+            if (!hall_.isStopping) TakeWaiting();
+        });
+    }
+
+    // Most likely out of descriptors, until some connection's time runs out.
+    void Retry() {
+        retry_.expires_after(kAcceptRetry);
+        retry_.async_wait([this](error_code error) {
+            if (!error && !hall_.isStopping) Accept();
+        });
+    }
+
+    // Closes the descriptor unless a connection has it, whatever happens.
+    void Admit(int descriptor, const tcp::endpoint& from) {
+        bool admitted = false;
+        try {
+            admitted = admission_.Admit(from.address());
+        } catch (...) {
+            close(descriptor);
+            throw;
+        }
+        if (!admitted) return HandOff(descriptor);
+        tcp::socket socket(io_);
         error_code error;
-        const tcp::endpoint remote = socket.remote_endpoint(error);
-        if (error) return;
-        if (!admission_.Admit(remote.address())) return TurnAway(socket);
+        (void)socket.assign(from.protocol(), descriptor, error);
+        if (error) {
+            close(descriptor);
+            WebAdmission::Place never;
+            return admission_.Leave(never, from.address());
+        }
         (void)socket.set_option(tcp::no_delay(true), error);
-        setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kMostUnsentInSystem,
-                   sizeof kMostUnsentInSystem);
-        std::make_shared<WebConnection>(std::move(socket), remote.address(), hall_)->Start();
+        setsockopt(descriptor, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kMostUnsentInSystem, sizeof kMostUnsentInSystem);
+        std::make_shared<WebConnection>(std::move(socket), from.address(), hall_)->Start();
+    }
+
+    // To a thread of its own, which does most of the work in the system's network stack: under a flood of connections
+    // that come back as soon as they are turned away, the door takes nearly twice as many from the backlog. A few at
+    // most wait for it, since each holds an open file.
+    void HandOff(int descriptor) {
+        if (waitingToBeTurnedAway_ >= kMostWaitingToBeTurnedAway) return TurnAway(descriptor);
+        ++waitingToBeTurnedAway_;
+        try {
+            asio::post(turningAway_, [this, descriptor] {
+                TurnAway(descriptor);
+                --waitingToBeTurnedAway_;
+            });
+        } catch (const std::bad_alloc&) {
+            --waitingToBeTurnedAway_;
+            TurnAway(descriptor);
+        }
     }
 
     // Tells it once, without waiting, that there is no room. What it has sent already is taken first, since closing
     // with bytes unread would reset the connection, and the answer with it; but no more than a request may hold, so
-    // that a client that keeps sending cannot keep this thread from every other connection.
-    static void TurnAway(tcp::socket& socket) {
-        const int descriptor = socket.native_handle();
+    // that a client that keeps sending cannot keep the others waiting.
+    static void TurnAway(int descriptor) {
         std::array<char, 4096> request{};
         for (std::size_t taken = 0; taken < kLongestWebHead + kMostWebBodyBytes;) {
             const ssize_t count = recv(descriptor, request.data(), request.size(), MSG_DONTWAIT);
             if (count <= 0) break;
             taken += static_cast<std::size_t>(count);
+            if (static_cast<std::size_t>(count) < request.size()) break;
         }
-        (void)!send(descriptor, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        // Held back for the end, so that the answer and the end go in one segment: under a flood of connections
+        // this is most of what the door does.
+        (void)!send(descriptor, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT | MSG_MORE);
         shutdown(descriptor, SHUT_WR);
-        error_code ignored;
-        (void)socket.close(ignored);
+        close(descriptor);
     }
 
     void Stop() {
@@ -156,6 +230,8 @@ private:
     }
 
     asio::thread_pool workers_{kWorkers};
+    asio::thread_pool turningAway_{1};
+    std::atomic<int> waitingToBeTurnedAway_ = 0;
     WebRoutes routes_;
     WebAdmission admission_;
     WebHall hall_;

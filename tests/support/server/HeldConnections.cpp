@@ -22,12 +22,17 @@ constexpr auto kBetweenRequests = 20ms;
 constexpr auto kBetweenPings = 50ms;
 constexpr auto kLongestPoll = 50ms;
 
+// A request that never ends, for the trickling ones: a header line that goes on.
+constexpr std::string_view kEndless = "GET /version/100 HTTP/1.1\r\nX-Pad: ";
+
 struct Held {
-    enum class Stage { Away, Connecting, Idle, Begun, Asked };
+    enum class Stage { Away, Connecting, Idle, Begun, Asked, Trickling };
 
     int socket = -1;
     Stage stage = Stage::Away;
     Clock::time_point next;
+    // Of a trickling one.
+    std::size_t sent = 0;
 };
 
 double MillisecondsSince(Clock::time_point start) {
@@ -48,8 +53,7 @@ double Time(Ask&& ask) {
 
 }  // namespace
 
-HeldConnections::HeldConnections(int port, int count, std::chrono::milliseconds pause, std::string from)
-    : port_(port), count_(count), pause_(pause), from_(std::move(from)) {
+HeldConnections::HeldConnections(int port, int count, Way way) : port_(port), count_(count), way_(std::move(way)) {
     thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
@@ -63,7 +67,7 @@ HeldConnections::Figures HeldConnections::Stop() {
 
 void HeldConnections::Run(const std::stop_token& stop) {
     sockaddr_in from{.sin_family = AF_INET};
-    inet_pton(AF_INET, from_.c_str(), &from.sin_addr);
+    inet_pton(AF_INET, way_.from.c_str(), &from.sin_addr);
     const sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port_), .sin_addr = {htonl(INADDR_LOOPBACK)}};
 
     std::vector<Held> held(count_);
@@ -73,7 +77,7 @@ void HeldConnections::Run(const std::stop_token& stop) {
     using enum Held::Stage;
     const auto leave = [this](Held& connection, Clock::time_point now) {
         close(std::exchange(connection.socket, -1));
-        connection = {.stage = Away, .next = now + pause_};
+        connection = {.stage = Away, .next = way_.trickles ? now : now + way_.pause};
     };
     const auto open = [&](Held& connection, Clock::time_point now) {
         connection.socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -92,7 +96,9 @@ void HeldConnections::Run(const std::stop_token& stop) {
             getsockopt(connection.socket, SOL_SOCKET, SO_ERROR, &error, &size);
             if (error != 0) return leave(connection, now);
             ++figures_.opened;
-            connection = {.socket = connection.socket, .stage = Idle, .next = now + pause_};
+            connection = {.socket = connection.socket,
+                          .stage = way_.trickles ? Trickling : Idle,
+                          .next = way_.trickles ? now : now + way_.pause};
             return;
         }
         if ((events & (POLLIN | POLLHUP | POLLERR)) == 0) return;
@@ -108,7 +114,9 @@ void HeldConnections::Run(const std::stop_token& stop) {
              at = received.find("HTTP/1.", at + 1)) {
             ++figures_.answers;
         }
-        if (connection.stage == Asked) connection = {.socket = connection.socket, .stage = Idle, .next = now + pause_};
+        if (connection.stage == Asked) {
+            connection = {.socket = connection.socket, .stage = Idle, .next = now + way_.pause};
+        }
     };
     const auto act = [&](Held& connection, Clock::time_point now) {
         if (now < connection.next) return;
@@ -116,10 +124,14 @@ void HeldConnections::Run(const std::stop_token& stop) {
             open(connection, now);
         } else if (connection.stage == Idle) {
             send(connection.socket, kVersionRequest.data(), 1, MSG_NOSIGNAL);
-            connection = {.socket = connection.socket, .stage = Begun, .next = now + pause_};
+            connection = {.socket = connection.socket, .stage = Begun, .next = now + way_.pause};
         } else if (connection.stage == Begun) {
             send(connection.socket, kVersionRequest.data() + 1, kVersionRequest.size() - 1, MSG_NOSIGNAL);
             connection.stage = Asked;
+        } else if (connection.stage == Trickling) {
+            const std::size_t at = connection.sent++;
+            send(connection.socket, at < kEndless.size() ? &kEndless[at] : "a", 1, MSG_NOSIGNAL);
+            connection.next = now + way_.pause;
         }
     };
 
@@ -153,6 +165,31 @@ void HeldConnections::Run(const std::stop_token& stop) {
     }
 }
 
+HeldAddresses::HeldAddresses(int port, int addresses, int perAddress, const HeldConnections::Way& way) {
+    in_addr first{};
+    inet_pton(AF_INET, way.from.c_str(), &first);
+    for (int index = 0; index < addresses; ++index) {
+        in_addr address{.s_addr = htonl(ntohl(first.s_addr) + index)};
+        std::array<char, INET_ADDRSTRLEN> text{};
+        inet_ntop(AF_INET, &address, text.data(), text.size());
+        HeldConnections::Way own = way;
+        own.from = text.data();
+        held_.push_back(std::make_unique<HeldConnections>(port, perAddress, own));
+    }
+}
+
+HeldConnections::Figures HeldAddresses::Stop() {
+    HeldConnections::Figures all;
+    for (const auto& held : held_) {
+        const HeldConnections::Figures figures = held->Stop();
+        all.opened += figures.opened;
+        all.answers += figures.answers;
+        all.closed += figures.closed;
+        all.open += figures.open;
+    }
+    return all;
+}
+
 void AllowOpenFiles(int count) {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
@@ -179,6 +216,25 @@ std::vector<double> AskAsPlayer(int webPort, const std::string& from, const std:
         std::this_thread::sleep_for(kBetweenRequests);
     }
     return times;
+}
+
+Requests AskBackToBack(int webPort, const std::string& from, const std::atomic<bool>& done) {
+    const FrameClient::Origin origin{.address = from, .patience = kPatience};
+    Requests figures;
+    std::optional<FrameClient> client;
+    while (!done) {
+        ++figures.sent;
+        try {
+            if (!client) client.emplace(webPort, origin);
+        } catch (const std::exception&) {
+            continue;
+        }
+        client->SendBytes(kVersionRequest);
+        const auto answer = ReceiveAnswer(*client, kPatience);
+        if (answer && answer->status == 200) ++figures.answered;
+        if (!answer || answer->Closes()) client.reset();
+    }
+    return figures;
 }
 
 std::vector<double> PingRealtimePorts(int matchPort, int relayPort, const std::atomic<bool>& done) {
