@@ -132,18 +132,5 @@ TEST_F(Allowance, KeepsOnlyTheBucketsThatAreNotFull) {
     EXPECT_LT(mostKept, 5 * kNewAddresses);
 }
 
-TEST(NetworkOf, AnIpv6AddressStandsForItsSlash64AndAMappedOneForItsIpv4) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"192.0.2.7", "192.0.2.7"},
-        {"::ffff:192.0.2.7", "192.0.2.7"},
-        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::"},
-        {"fe80::1%1", "fe80::"},
-        {"::1", "::"},
-    };
-    for (const auto& [address, network] : cases) {
-        EXPECT_EQ(NetworkOf(boost::asio::ip::make_address(address)), boost::asio::ip::make_address(network)) << address;
-    }
-}
-
 }  // namespace
 }  // namespace vorak::server

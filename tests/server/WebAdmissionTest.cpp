@@ -133,6 +133,7 @@ TEST(WebAdmission, AnIpv6AddressCountsByItsSixtyFour) {
     const std::pair<const char*, const char*> groups[] = {
         {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::"},
         {"fe80::1%1", "fe80::"},
+        {"::1", "::"},
         {"::ffff:10.1.2.3", "10.1.2.3"},
         {"10.1.2.3", "10.1.2.3"},
     };

@@ -2,30 +2,21 @@
 
 #include <algorithm>
 
+#include "server/web/WebAddressGroup.h"
+
 namespace vorak::server {
 namespace {
 
 namespace ip = boost::asio::ip;
 
-constexpr std::size_t kNetworkBytes = 8;
-
 }  // namespace
-
-ip::address NetworkOf(const ip::address& address) {
-    if (address.is_v4()) return address;
-    const ip::address_v6 v6 = address.to_v6();
-    if (v6.is_v4_mapped()) return ip::make_address_v4(ip::v4_mapped, v6);
-    ip::address_v6::bytes_type bytes = v6.to_bytes();
-    std::fill(bytes.begin() + kNetworkBytes, bytes.end(), 0);
-    return ip::address_v6(bytes);
-}
 
 bool NewAccounts::Take(const ip::address& address) {
     if (limits_.atOnce <= 0) return false;
     if (limits_.every <= Clock::duration::zero()) return true;
     const Clock::time_point now = now_();
     const std::scoped_lock lock(mutex_);
-    const auto [bucket, isNew] = fullAt_.try_emplace(NetworkOf(address), now);
+    const auto [bucket, isNew] = fullAt_.try_emplace(WebAddressGroup(address), now);
     Clock::time_point& fullAt = bucket->second;
     fullAt = std::max(fullAt, now);
     if (fullAt - now > limits_.every * (limits_.atOnce - 1)) return false;

@@ -14,10 +14,6 @@
 
 namespace vorak::server {
 
-// The address that stands for a client's network: an IPv4 address alone, and an IPv6 one by its /64, which is what
-// a single line or phone is given. An IPv4 address written as IPv6 is that IPv4 address.
-boost::asio::ip::address NetworkOf(const boost::asio::ip::address& address);
-
 struct NewAccountLimits {
     // Far more than the players behind one carrier's address make, where a school or a family signs up together.
     int atOnce = 30;

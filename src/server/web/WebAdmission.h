@@ -17,11 +17,9 @@
 #include <set>
 #include <utility>
 
-namespace vorak::server {
+#include "server/web/WebAddressGroup.h"
 
-// What counts as one address: an IPv4 address, or the /64 of an IPv6 one. An IPv4 address that a dual-stack socket
-// shows as IPv6 is its IPv4 address.
-boost::asio::ip::address WebAddressGroup(const boost::asio::ip::address& address);
+namespace vorak::server {
 
 // Where a connection stands, for the choice of which makes room.
 struct WebStanding {

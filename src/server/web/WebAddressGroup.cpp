@@ -1,4 +1,4 @@
-#include "server/web/WebAdmission.h"
+#include "server/web/WebAddressGroup.h"
 
 #include <algorithm>
 
