@@ -166,17 +166,28 @@ private:
             throw;
         }
         if (!admitted) return HandOff(descriptor);
+        // A connection that never came to be counts itself out by a place of its own.
+        const auto leave = [&] {
+            WebAdmission::Place never;
+            admission_.Leave(never, from.address());
+        };
         tcp::socket socket(io_);
         error_code error;
         (void)socket.assign(from.protocol(), descriptor, error);
         if (error) {
             close(descriptor);
-            WebAdmission::Place never;
-            return admission_.Leave(never, from.address());
+            return leave();
         }
         (void)socket.set_option(tcp::no_delay(true), error);
         setsockopt(descriptor, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kMostUnsentInSystem, sizeof kMostUnsentInSystem);
-        std::make_shared<WebConnection>(std::move(socket), from.address(), hall_)->Start();
+        std::shared_ptr<WebConnection> connection;
+        try {
+            connection = std::make_shared<WebConnection>(std::move(socket), from.address(), hall_);
+        } catch (...) {
+            leave();
+            throw;
+        }
+        connection->Start();
     }
 
     // To a thread of its own, which does most of the work in the system's network stack: under a flood of connections
