@@ -357,22 +357,11 @@ void TricklingAddresses(benchmark::State& state) {
     ServerProcess server;
     if (state.range(2) > 0) server.openFiles = static_cast<int>(state.range(2));
     server.Restart();
-    std::vector<double> times;
-    Requests busy;
-    HeldConnections::Figures held;
+    TricklingFigures figures;
     for (auto _ : state) {
-        std::atomic<bool> done = false;
-        std::jthread busyPhone([&] { busy = AskBackToBack(server.WebPort(), "127.0.0.3", done); });
-        HeldAddresses attack(server.WebPort(), addresses, perAddress,
-                             {.from = "127.0.0.10", .trickles = true, .pause = 1s});
-        std::this_thread::sleep_for(kTricklersTaking);
-        std::jthread player([&] { times = AskAsPlayer(server.WebPort(), "127.0.0.2", done); });
-        std::this_thread::sleep_for(kTricklingFor - kTricklersTaking);
-        done = true;
-        player.join();
-        busyPhone.join();
-        held = attack.Stop();
+        figures = TrickleAgainstPlayers(server.WebPort(), addresses, perAddress, kTricklingFor, kTricklersTaking);
     }
+    auto& [times, busy, held] = figures;
     const int lost = busy.sent - busy.answered;
     state.counters["held_opened"] = held.opened;
     state.counters["held_closed"] = held.closed;

@@ -93,22 +93,8 @@ void ExpectEveryAddressKeepsItsShare(const Trickling& attack) {
     server.openFiles = attack.serverFiles;
     server.Restart();
 
-    std::atomic<bool> done = false;
-    std::vector<double> player;
-    Requests busy;
-    HeldConnections::Figures held;
-    {
-        std::jthread busyPhone([&] { busy = AskBackToBack(server.WebPort(), "127.0.0.3", done); });
-        HeldAddresses attackers(server.WebPort(), attack.addresses, attack.perAddress,
-                                {.from = "127.0.0.10", .trickles = true, .pause = 1s});
-        std::this_thread::sleep_for(kTaking);
-        std::jthread phone([&] { player = AskAsPlayer(server.WebPort(), "127.0.0.2", done); });
-        std::this_thread::sleep_for(kFor - kTaking);
-        done = true;
-        phone.join();
-        busyPhone.join();
-        held = attackers.Stop();
-    }
+    const auto [player, busy, held] =
+        TrickleAgainstPlayers(server.WebPort(), attack.addresses, attack.perAddress, kFor, kTaking);
     const std::string figures = fmt::format(
         "; the busy player had {} of {} requests answered; the attack opened {} connections, got {} answers, had {} "
         "closed and {} open at the end",

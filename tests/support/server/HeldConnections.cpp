@@ -256,4 +256,20 @@ std::vector<double> PingRealtimePorts(int matchPort, int relayPort, const std::a
     return times;
 }
 
+TricklingFigures TrickleAgainstPlayers(int webPort, int addresses, int perAddress, std::chrono::milliseconds length,
+                                       std::chrono::milliseconds taking) {
+    TricklingFigures figures;
+    std::atomic<bool> done = false;
+    std::jthread busyPhone([&] { figures.busy = AskBackToBack(webPort, "127.0.0.3", done); });
+    HeldAddresses attack(webPort, addresses, perAddress, {.from = "127.0.0.10", .trickles = true, .pause = 1s});
+    std::this_thread::sleep_for(taking);
+    std::jthread phone([&] { figures.player = AskAsPlayer(webPort, "127.0.0.2", done); });
+    std::this_thread::sleep_for(length - taking);
+    done = true;
+    phone.join();
+    busyPhone.join();
+    figures.held = attack.Stop();
+    return figures;
+}
+
 }  // namespace vorak

@@ -89,4 +89,15 @@ struct Requests {
 };
 Requests AskBackToBack(int webPort, const std::string& from, const std::atomic<bool>& done);
 
+// Connections that never idle, `perAddress` from each of `addresses` addresses from 127.0.0.10 on, for `length`;
+// against them a busy phone at 127.0.0.3 throughout, and a phone on fresh connections at 127.0.0.2 once `taking` has
+// let the attack take every place.
+struct TricklingFigures {
+    std::vector<double> player;
+    Requests busy;
+    HeldConnections::Figures held;
+};
+TricklingFigures TrickleAgainstPlayers(int webPort, int addresses, int perAddress, std::chrono::milliseconds length,
+                                       std::chrono::milliseconds taking);
+
 }  // namespace vorak
