@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include <csignal>
 #include <future>
 #include <random>
 
@@ -13,6 +14,10 @@ namespace {
 
 class Process : public testing::Test {
 protected:
+    // The server reads no more of a body past its limit than a request may hold, and then closes: the client's next
+    // write fails, which must not end the test.
+    static void SetUpTestSuite() { std::signal(SIGPIPE, SIG_IGN); }
+
     ServerProcess server;
     ApiClient player{ApiClient::OverHttp(server.WebPort())};
     httplib::Client http{"127.0.0.1", server.WebPort()};
