@@ -10,6 +10,7 @@
 #include "ServerTest.h"
 #include "foundation/Strings.h"
 #include "platform/Files.h"
+#include "server/web/WebFraming.h"
 #include "support/server/FrameClient.h"
 #include "support/server/HttpBytes.h"
 #include "support/server/ShapedLink.h"
@@ -267,7 +268,10 @@ TEST_F(WebConnections, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnceOrRefu
     EXPECT_THAT(ReceiveSome(elder), testing::StartsWith("HTTP/1.0 200 OK\r\n"));
 }
 
-// Such a client reads only once it has sent all, and would otherwise find the connection reset instead.
+// Such a client reads only once it has sent all, and would otherwise find the connection reset instead. After a
+// refusal the server reads no more than a request may hold, so that is what each sends, the body in pieces so that
+// it is still sending for longer than the server waits between looks at a connection: past that, only the systems'
+// buffers stand between such a client and a reset, and one that keeps sending is closed (see below).
 TEST_F(WebConnections, ARefusalReachesAClientThatSendsTooMuch) {
     // Time enough to send it all on a busy machine.
     server.serverSettings["webIdleSeconds"] = 20;
@@ -276,8 +280,15 @@ TEST_F(WebConnections, ARefusalReachesAClientThatSendsTooMuch) {
     // A failure to send should fail the test, not end it.
     const auto before = std::signal(SIGPIPE, SIG_IGN);
     httplib::Client client("127.0.0.1", server.WebPort());
-    const std::string tooLong(1'000'000, 'a');
-    const auto body = client.Post("/version/100", tooLong, "application/x-www-form-urlencoded");
+    const std::string tooLong(kLongestWebHead + kMostWebBodyBytes, 'a');
+    constexpr std::size_t kPieces = 4;
+    const auto body = client.Post(
+        "/version/100", tooLong.size(),
+        [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (offset > 0) std::this_thread::sleep_for(400ms);
+            return sink.write(tooLong.data() + offset, std::min(tooLong.size() / kPieces, tooLong.size() - offset));
+        },
+        "application/x-www-form-urlencoded");
     const auto head = client.Get("/" + tooLong);
     std::signal(SIGPIPE, before);
     for (const auto& [answer, status] : {std::pair{&body, 413}, {&head, 431}}) {
