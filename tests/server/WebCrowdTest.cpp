@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ServerTest.h"
+#include "support/server/ApiClient.h"
 #include "support/server/FrameClient.h"
 #include "support/server/HeldConnections.h"
 #include "support/server/HttpBytes.h"
@@ -115,25 +116,29 @@ TEST(WebCrowd, ElevenAddressesThatNeverIdleLeaveOthersTheirShareOfTheDefaultPlac
     ExpectEveryAddressKeepsItsShare({.addresses = 11, .perAddress = 1000});
 }
 
+// Connections that idle and receive for long, so that only making room closes them.
+void KeepConnectionsLong(ServerProcess& server) {
+    server.serverSettings["webIdleSeconds"] = 30;
+    server.serverSettings["webRequestSeconds"] = 30;
+    server.Restart();
+}
+
+// Asks for the smallest answer and has it, with that status, in time.
+bool IsAnswered(const FrameClient& client, int status = 200) {
+    client.SendBytes(kVersionRequest);
+    const auto answer = ReceiveAnswer(client);
+    return answer && answer->status == status;
+}
+
 // With every place taken, the address that holds the most makes room for a newcomer from another, by its connection
 // idle longest, then by the one whose request has been arriving longest; not for a newcomer of its own. An address at
 // its own limit makes room from its own.
 TEST(WebCrowd, TheLongestIdleMakesRoomAndEachAddressHasItsShare) {
     ServerProcess server;
     server.serverSettings["webConnections"] = 4;
-    server.serverSettings["webIdleSeconds"] = 30;
-    server.serverSettings["webRequestSeconds"] = 30;
-    server.Restart();
-    const auto answered = [](const FrameClient& client) {
-        client.SendBytes(kVersionRequest);
-        const auto answer = ReceiveAnswer(client);
-        return answer && answer->status == 200;
-    };
-    const auto turnedAway = [](const FrameClient& client) {
-        client.SendBytes(kVersionRequest);
-        const auto answer = ReceiveAnswer(client);
-        return answer && answer->status == 503 && IsClosed(client, 2s);
-    };
+    KeepConnectionsLong(server);
+    const auto answered = [](const FrameClient& client) { return IsAnswered(client); };
+    const auto turnedAway = [](const FrameClient& client) { return IsAnswered(client, 503) && IsClosed(client, 2s); };
     const FrameClient::Origin other{.address = "127.0.0.2"};
 
     std::vector<FrameClient> kept;
@@ -173,6 +178,47 @@ TEST(WebCrowd, TheLongestIdleMakesRoomAndEachAddressHasItsShare) {
     EXPECT_TRUE(IsClosed(first, 2s));
     EXPECT_FALSE(IsClosed(second, 0ms));
     EXPECT_TRUE(answered(FrameClient(server.WebPort(), {.address = "127.0.0.4"}))) << "another address";
+}
+
+// The server has handed the last of a phone's answer to the system, and the phone's link stands still before it has
+// taken it: that connection still has an answer on its way, and one that idles goes before it.
+TEST(WebCrowd, AnAnswerStillOnItsWayMakesRoomAfterTheIdle) {
+    ServerProcess server;
+    server.serverSettings["webConnectionsPerAddress"] = 2;
+    KeepConnectionsLong(server);
+    const int version = ApiClient(ApiClient::OverHttp(server.WebPort())).Call("version/100")["csvVer"];
+    const std::string request = PlainGet(fmt::format("/csv_{}.zip", version));
+    const FrameClient fetch(server.WebPort());
+    fetch.SendBytes(request);
+    const auto archive = ReceiveAnswer(fetch);
+    ASSERT_TRUE(archive && archive->status == 200);
+
+    const FrameClient::Origin carrier{.address = "127.0.0.3"};
+    const FrameClient phone(server.WebPort(), {.address = carrier.address, .receiveBuffer = 4096});
+    phone.SendBytes(request);
+    std::string received;
+    // What is left is far less than the systems of either side hold, so that the server has sent all of it.
+    const std::size_t until = archive->body.size() - 12 * 1024;
+    for (const auto end = std::chrono::steady_clock::now() + 10s;
+         received.size() < until && std::chrono::steady_clock::now() < end;) {
+        const std::string bytes = ReceiveSome(phone, 1s, std::min<std::size_t>(until - received.size(), 65536));
+        if (bytes.empty()) break;
+        received += bytes;
+    }
+    // Past the server's next look at what the phone has taken.
+    std::this_thread::sleep_for(1500ms);
+    const FrameClient idle(server.WebPort(), carrier);
+    ASSERT_TRUE(IsAnswered(idle));
+
+    const FrameClient third(server.WebPort(), carrier);
+    EXPECT_TRUE(IsAnswered(third)) << "its own make room";
+    EXPECT_TRUE(IsClosed(idle, 2s)) << "by the one that idles";
+    received += ReceiveAll(phone, 1s);
+    const std::vector<HttpAnswer> answers = ReadAnswers(received);
+    ASSERT_EQ(answers.size(), 1u) << received.size() << " bytes";
+    EXPECT_TRUE(answers.front().whole) << answers.front().body.size() << " of " << archive->body.size();
+    // Closed, it would have had the rest all the same from its system, but not its connection.
+    EXPECT_TRUE(IsAnswered(phone)) << "on the same connection";
 }
 
 // Clients that find no room and go on sending, as fast as they can, are turned away without holding up the players.

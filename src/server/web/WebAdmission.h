@@ -24,10 +24,10 @@ namespace vorak::server {
 // Where a connection stands, for the choice of which makes room.
 struct WebStanding {
     enum class Stage {
-        // Waits for its next request, or ends after its last answer.
+        // Waits for its next request, or ends after its last answer, once it has taken its answer.
         Idle,
         Receiving,
-        // Its answer is on its way.
+        // Its answer is on its way, if only in the system's buffer.
         Sending,
         // A worker has its request, or it is closed: never cut.
         Answering,

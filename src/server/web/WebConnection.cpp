@@ -6,6 +6,7 @@
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -185,6 +186,7 @@ void WebConnection::Refuse(http::status status) {
 void WebConnection::Send(const WebAnswer& answer) {
     static const auto kNothing = std::make_shared<const std::string>();
     phase_ = Phase::Sending;
+    hasTakenAll_ = false;
     body_ = answer.body ? answer.body : kNothing;
     auto& response = response_.emplace(answer.status, version_);
     if (!answer.contentType.empty()) response.set(http::field::content_type, answer.contentType);
@@ -250,9 +252,11 @@ void WebConnection::Discard(std::size_t discarded) {
 WebStanding WebConnection::Standing() const {
     using enum WebStanding::Stage;
     switch (phase_) {
-        // Until it has taken its answer, from the last acknowledgement.
+        // Until the client's side has all of its answer, that is still on its way.
         case Phase::Waiting:
-        case Phase::Ending: return {.stage = Idle, .since = since_.value_or(lastProgress_)};
+        case Phase::Ending:
+            if (!hasTakenAll_) return {.stage = Sending, .since = lastProgress_};
+            return {.stage = Idle, .since = since_.value_or(lastProgress_)};
         case Phase::Receiving: return {.stage = Receiving, .since = since_.value_or(lastProgress_)};
         case Phase::Sending: return {.stage = Sending, .since = lastProgress_};
         case Phase::Answering:
@@ -269,13 +273,16 @@ void WebConnection::Check() {
         case Phase::Waiting:
         case Phase::Ending: {
             const bool isTaking = IsTaking(now, hasAll);
+            const bool hadTakenAll = std::exchange(hasTakenAll_, hasAll);
             // Its time to idle begins once it has taken its answer.
             if (!hasAll) {
                 since_.reset();
+                if (hadTakenAll) hall_.admission.Moves(*this, address_);
                 return isTaking ? CheckAt(now + ProgressTick()) : Close();
             }
             if (readsNoMore_) return Close();
             if (!since_) since_ = now;
+            if (!hadTakenAll) hall_.admission.Moves(*this, address_);
             const auto deadline = *since_ + (phase_ == Phase::Waiting ? limits.idle : limits.request);
             return now >= deadline ? Close() : CheckAt(deadline);
         }

@@ -122,6 +122,8 @@ private:
     std::uint64_t acknowledged_ = 0;
     // After the last answer, once it has thrown away as much as it will.
     bool readsNoMore_ = false;
+    // As the last look at its acknowledgements found: the client's side has all that was sent.
+    bool hasTakenAll_ = true;
 };
 
 }  // namespace vorak::server
