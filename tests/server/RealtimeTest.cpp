@@ -282,7 +282,8 @@ TEST_F(Realtime, NoClientWaitsForTheStoreOnAnothersBehalf) {
 }
 
 // Until GAME_START is sent, whoever leaves has left before the start, even while the start is being booked. Who
-// leaves says ready last, so that the other's readiness has been heard.
+// leaves says ready last, once the other's introduction, sent after its readiness, has reached it: the server reads
+// the two connections in no set order, so only then has it heard that readiness.
 TEST_F(Realtime, LeavingWhileTheBattleStartsIsStillLeavingBeforeIt) {
     const auto untimely = [](FrameClient& client) {
         client.Send({SYNC_GAME_INFO, "a late introduction"});
@@ -299,7 +300,10 @@ TEST_F(Realtime, LeavingWhileTheBattleStartsIsStillLeavingBeforeIt) {
         FrameClient& left = hostLeaves ? guest : host;
         {
             const StalledStore stalled = Stall(world);
-            for (FrameClient* client : {&left, &leaver}) client->Send({GAME_READY});
+            left.Send({GAME_READY});
+            left.Send({SYNC_GAME_INFO, "ready"});
+            EXPECT_EQ(leaver.Receive(), (Packet{SYNC_GAME_INFO, "ready"}));
+            leaver.Send({GAME_READY});
             leave(leaver);
         }
         EXPECT_EQ(left.Receive(), Packet{LOBBY_DISCONNECT});
