@@ -272,7 +272,8 @@ void WebConnection::Check() {
     switch (phase_) {
         case Phase::Waiting:
         case Phase::Ending: {
-            const bool isTaking = IsTaking(now, hasAll);
+            // Before its first answer, nothing is on its way.
+            const bool isTaking = (phase_ == Phase::Waiting && answered_ == 0) || IsTaking(now, hasAll);
             const bool hadTakenAll = std::exchange(hasTakenAll_, hasAll);
             // Its time to idle begins once it has taken its answer.
             if (!hasAll) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -21,6 +22,7 @@
 #include "platform/Settings.h"
 #include "server/web/WebConnection.h"
 #include "server/web/WebFraming.h"
+#include "server/web/WebWaitingLine.h"
 
 namespace vorak::server {
 namespace {
@@ -37,6 +39,10 @@ constexpr int kMostUnsentInSystem = 64 * 1024;
 constexpr auto kAcceptRetry = 100ms;
 // Before the other connections have their turn again.
 constexpr int kAcceptedAtOnce = 8;
+// Before the door looks whether it is to close.
+constexpr int kTakenAtOnce = 64;
+// As many as the system's backlog, where the files allow.
+constexpr int kMostInLine = kBacklog;
 constexpr int kMostWaitingToBeTurnedAway = 128;
 // What the real-time servers and the database keep of the open files at least.
 constexpr int kFilesKeptBack = 256;
@@ -44,12 +50,23 @@ constexpr int kFilesKeptBack = 256;
 constexpr auto kLongestStop = 60s;
 constexpr std::string_view kBusy = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
-// Of the files that this process may open, what the web may have, leaving the rest to the others.
-int ConnectionsThatFit(int wanted) {
+// Of the files that this process may open, what the web may have for its places and for those that wait at the door,
+// leaving the rest to the others.
+struct DoorRoom {
+    int places = 0;
+    int waiting = 0;
+};
+
+DoorRoom RoomThatFits(int wanted) {
     rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
+        return {.places = wanted, .waiting = kMostInLine};
+    }
     const auto open = static_cast<int>(std::min<rlim_t>(files.rlim_cur, std::numeric_limits<int>::max()));
-    return std::clamp(open - std::max(kFilesKeptBack, open / 4), 1, wanted);
+    const int keptBack = std::max(kFilesKeptBack, open / 4);
+    return {
+        .places = std::clamp(open - keptBack, 1, wanted),
+        .waiting = std::clamp(keptBack - kFilesKeptBack - kMostWaitingToBeTurnedAway, kAcceptedAtOnce, kMostInLine)};
 }
 
 tcp::endpoint PeerOf(const sockaddr_storage& address, socklen_t size) {
@@ -73,20 +90,31 @@ WebLimits WebLimits::FromSettings() {
                             .every = seconds("server.newAccountSeconds")}};
 }
 
-// Accepts the connections, on the one thread that runs them all.
+// Takes the connections from the system on a thread of its own, and admits them, each address in its turn, on the one
+// thread that runs them all.
 class WebServer::Door {
 public:
     Door(World& world, ListeningPort port, const WebLimits& limits)
-        : routes_(world, limits.newAccounts),
-          admission_(ConnectionsThatFit(limits.connections), limits.connectionsPerAddress),
+        : room_(RoomThatFits(limits.connections)),
+          routes_(world, limits.newAccounts),
+          admission_(room_.places, limits.connectionsPerAddress),
           hall_{.limits = limits, .routes = routes_, .workers = workers_, .admission = admission_},
-          acceptor_(std::move(port).ServeOn(io_)),
+          line_(room_.waiting),
+          acceptor_(std::move(port).ServeOn(doorIo_)),
           port_(acceptor_.local_endpoint().port()) {
+        // Each connection has them from the listening socket, which spares two calls to the system for each.
+        error_code ignored;
+        (void)acceptor_.set_option(tcp::no_delay(true), ignored);
+        setsockopt(acceptor_.native_handle(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kMostUnsentInSystem,
+                   sizeof kMostUnsentInSystem);
         Accept();
-        thread_ = std::thread([this] { Run(); });
+        doorThread_ = std::thread([this] { Run(doorIo_); });
+        thread_ = std::thread([this] { Run(io_); });
     }
 
     ~Door() {
+        asio::post(doorIo_, [this] { Close(); });
+        doorThread_.join();
         asio::post(io_, [this] { Stop(); });
         thread_.join();
         workers_.join();
@@ -98,11 +126,11 @@ public:
     int Port() const { return port_; }
 
 private:
-    // Until the stop has ended every connection.
-    void Run() {
+    // Until the door is closed, or the stop has ended every connection.
+    static void Run(asio::io_context& io) {
         for (;;) {
             try {
-                io_.run();
+                io.run();
                 return;
             } catch (const std::exception& error) {
                 Log::Error(fmt::format("the web server: {}", error.what()));
@@ -110,21 +138,23 @@ private:
         }
     }
 
-    // Takes the connections straight from the system: one turned away is never handed to the library's reactor,
-    // which would cost two more calls to the system for each.
+    // On the door's thread. Takes the connections straight from the system: one turned away is never handed to the
+    // library's reactor, which would cost two more calls to the system for each.
     void Accept() {
+        if (isClosed_) return;
         error_code ignored;
         if (!acceptor_.non_blocking()) (void)acceptor_.non_blocking(true, ignored);
         acceptor_.async_wait(tcp::acceptor::wait_read, [this](error_code error) {
-            if (hall_.isStopping || error == asio::error::operation_aborted) return;
+            if (isClosed_ || error == asio::error::operation_aborted) return;
             if (error) return Retry();
             TakeWaiting();
         });
     }
 
-    // A few at a time, so that a flood of connections keeps the others from their turn no longer than that.
+    // Into the line, as fast as they come, so that few wait in the system's backlog, where a newcomer would wait behind
+    // all of them.
     void TakeWaiting() {
-        for (int taken = 0; taken < kAcceptedAtOnce; ++taken) {
+        for (int taken = 0; taken < kTakenAtOnce; ++taken) {
             sockaddr_storage remote{};
             socklen_t size = sizeof remote;
             const int descriptor = accept4(acceptor_.native_handle(), reinterpret_cast<sockaddr*>(&remote), &size,
@@ -136,15 +166,20 @@ private:
                 // Nothing more waits.
                 return Accept();
             }
-            // One that cannot be admitted leaves the door open to the others.
+            // One that cannot wait leaves the door open to the others.
+            WebWaitingLine::Added added;
             try {
-                Admit(descriptor, PeerOf(remote, size));
+                added = line_.Add({.descriptor = descriptor, .from = PeerOf(remote, size)});
             } catch (const std::exception& failure) {
-                Log::Error(fmt::format("the web server could not admit a connection: {}", failure.what()));
+                close(descriptor);
+                Log::Error(fmt::format("the web server could not take a connection: {}", failure.what()));
+                continue;
             }
+            if (added.wasEmpty) asio::post(io_, [this] { AdmitWaiting(); });
+            if (added.left) HandOff(added.left->descriptor);
         }
-        asio::post(io_, [this] {
-            if (!hall_.isStopping) TakeWaiting();
+        asio::post(doorIo_, [this] {
+            if (!isClosed_) TakeWaiting();
         });
     }
 
@@ -152,8 +187,36 @@ private:
     void Retry() {
         retry_.expires_after(kAcceptRetry);
         retry_.async_wait([this](error_code error) {
-            if (!error && !hall_.isStopping) Accept();
+            if (!error) Accept();
         });
+    }
+
+    void Close() {
+        isClosed_ = true;
+        error_code ignored;
+        (void)acceptor_.close(ignored);
+        retry_.cancel();
+        doorOpen_.reset();
+    }
+
+    // On the connections' thread: a few at a time, so that a flood of connections keeps the others from their turn no
+    // longer than that.
+    void AdmitWaiting() {
+        for (int admitted = 0; admitted < kAcceptedAtOnce || hall_.isStopping; ++admitted) {
+            const auto next = line_.Next();
+            if (!next) return;
+            if (hall_.isStopping) {
+                close(next->descriptor);
+                continue;
+            }
+            // One that cannot be admitted leaves the door open to the others.
+            try {
+                Admit(next->descriptor, next->from);
+            } catch (const std::exception& failure) {
+                Log::Error(fmt::format("the web server could not admit a connection: {}", failure.what()));
+            }
+        }
+        asio::post(io_, [this] { AdmitWaiting(); });
     }
 
     // Closes the descriptor unless a connection has it, whatever happens.
@@ -178,8 +241,6 @@ private:
             close(descriptor);
             return leave();
         }
-        (void)socket.set_option(tcp::no_delay(true), error);
-        setsockopt(descriptor, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kMostUnsentInSystem, sizeof kMostUnsentInSystem);
         std::shared_ptr<WebConnection> connection;
         try {
             connection = std::make_shared<WebConnection>(std::move(socket), from.address(), hall_);
@@ -192,7 +253,7 @@ private:
 
     // To a thread of its own, which does most of the work in the system's network stack: under a flood of connections
     // that come back as soon as they are turned away, the door takes nearly twice as many from the backlog. A few at
-    // most wait for it, since each holds an open file.
+    // most wait for it, since each holds an open file. Also on the door's thread, for those that the line turns away.
     void HandOff(int descriptor) {
         if (waitingToBeTurnedAway_ >= kMostWaitingToBeTurnedAway) return TurnAway(descriptor);
         ++waitingToBeTurnedAway_;
@@ -227,9 +288,8 @@ private:
 
     void Stop() {
         hall_.isStopping = true;
-        error_code ignored;
-        (void)acceptor_.close(ignored);
-        retry_.cancel();
+        running_.reset();
+        AdmitWaiting();
         hall_.whenAllClosed = [this] { last_.cancel(); };
         for (WebConnection* connection : std::vector(hall_.open.begin(), hall_.open.end())) connection->Stop();
         if (hall_.open.empty()) return;
@@ -240,18 +300,26 @@ private:
         });
     }
 
+    const DoorRoom room_;
     asio::thread_pool workers_{kWorkers};
     asio::thread_pool turningAway_{1};
     std::atomic<int> waitingToBeTurnedAway_ = 0;
     WebRoutes routes_;
     WebAdmission admission_;
     WebHall hall_;
+    WebWaitingLine line_;
     // Last of what the connections use, so that it goes first.
     asio::io_context io_{1};
+    asio::executor_work_guard<asio::io_context::executor_type> running_{io_.get_executor()};
+    asio::io_context doorIo_{1};
+    asio::executor_work_guard<asio::io_context::executor_type> doorOpen_{doorIo_.get_executor()};
     tcp::acceptor acceptor_;
     const int port_;
-    asio::steady_timer retry_{io_};
+    // The door's.
+    bool isClosed_ = false;
+    asio::steady_timer retry_{doorIo_};
     asio::steady_timer last_{io_};
+    std::thread doorThread_;
     std::thread thread_;
 };
 

@@ -1,8 +1,9 @@
 // Serves the API, the table archive and the pictures over HTTP, on threads of its own.
 //
-// One thread runs every connection: an HTTP library reads and frames each request, and this server decides how long
-// a client may take to send it and to take its answer. Workers answer the API, so a client that sends or reads
-// slowly, or not at all, holds no worker and delays no other player: it only waits until its time is up.
+// One thread takes the connections from the system, and another runs every connection: an HTTP library reads and frames
+// each request, and this server decides how long a client may take to send it and to take its answer. Workers answer
+// the API, so a client that sends or reads slowly, or not at all, holds no worker and delays no other player: it only
+// waits until its time is up.
 #pragma once
 
 #include <chrono>

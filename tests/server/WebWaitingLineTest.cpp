@@ -1,0 +1,98 @@
+#include "server/web/WebWaitingLine.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vorak::server {
+namespace {
+
+namespace ip = boost::asio::ip;
+
+// Lines of real descriptors, since the line closes those that still wait when it goes; each is known by the address it
+// came from and its number from that address.
+class Line {
+public:
+    explicit Line(int most) : line_(most) {}
+    ~Line() {
+        for (const auto& [descriptor, name] : names_) close(descriptor);
+    }
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+
+    WebWaitingLine::Added Add(const std::string& address) {
+        const int descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        names_.emplace_back(descriptor, fmt::format("{}#{}", address, ++counts_[address]));
+        const WebWaitingLine::Added added =
+            line_.Add({.descriptor = descriptor, .from = {ip::make_address(address), 1}});
+        if (added.left) left_.push_back(NameOf(added.left->descriptor));
+        return added;
+    }
+
+    // The names of all that the line hands over, in its order, until it is empty.
+    std::vector<std::string> Empty() {
+        std::vector<std::string> order;
+        while (const auto next = line_.Next()) order.push_back(NameOf(next->descriptor));
+        return order;
+    }
+
+    // Those that it turned away.
+    const std::vector<std::string>& Left() const { return left_; }
+
+private:
+    std::string NameOf(int descriptor) const {
+        for (const auto& [own, name] : names_) {
+            if (own == descriptor) return name;
+        }
+        return "unknown";
+    }
+
+    WebWaitingLine line_;
+    std::vector<std::pair<int, std::string>> names_;
+    std::map<std::string, int> counts_;
+    std::vector<std::string> left_;
+};
+
+TEST(WebWaitingLine, EachAddressHasItsTurnAndIpv6CountsByItsSixtyFour) {
+    Line line(100);
+    EXPECT_TRUE(line.Add("10.0.0.1").wasEmpty);
+    for (int more = 0; more < 3; ++more) EXPECT_FALSE(line.Add("10.0.0.1").wasEmpty);
+    line.Add("2001:db8::1");
+    line.Add("10.0.0.2");
+    line.Add("2001:db8::2");
+    EXPECT_EQ(line.Empty(), (std::vector<std::string>{"10.0.0.1#1", "2001:db8::1#1", "10.0.0.2#1", "10.0.0.1#2",
+                                                      "2001:db8::2#1", "10.0.0.1#3", "10.0.0.1#4"}));
+    EXPECT_TRUE(line.Add("10.0.0.1").wasEmpty) << "found empty, so the next is told again";
+    EXPECT_EQ(line.Empty(), std::vector<std::string>{"10.0.0.1#5"});
+}
+
+// When it is full, the address with the most waiting gives way to one with at least two fewer; else the newcomer goes.
+TEST(WebWaitingLine, AFullLineTurnsAwayTheNewestOfTheAddressWithTheMost) {
+    Line line(4);
+    for (int count = 0; count < 3; ++count) line.Add("10.0.0.1");
+    EXPECT_FALSE(line.Add("10.0.0.2").left) << "not full yet";
+    EXPECT_TRUE(line.Add("10.0.0.3").left) << "3 against none";
+    EXPECT_TRUE(line.Add("10.0.0.1").left) << "its own, 2 against 2";
+    EXPECT_TRUE(line.Add("10.0.0.4").left) << "2 against none";
+    EXPECT_TRUE(line.Add("10.0.0.5").left) << "1 against none: the newcomer";
+    EXPECT_EQ(line.Left(), (std::vector<std::string>{"10.0.0.1#3", "10.0.0.1#4", "10.0.0.1#2", "10.0.0.5#1"}));
+    EXPECT_EQ(line.Empty(), (std::vector<std::string>{"10.0.0.1#1", "10.0.0.2#1", "10.0.0.3#1", "10.0.0.4#1"}));
+}
+
+TEST(WebWaitingLine, ClosesThoseStillWaitingWhenItGoes) {
+    const int descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    {
+        WebWaitingLine line(10);
+        line.Add({.descriptor = descriptor, .from = {ip::make_address("10.0.0.1"), 1}});
+    }
+    EXPECT_EQ(fcntl(descriptor, F_GETFD), -1);
+}
+
+}  // namespace
+}  // namespace vorak::server
