@@ -1,4 +1,6 @@
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -266,6 +268,14 @@ TEST_F(WebConnections, AClientThatAsksBeforeSendingItsBodyIsToldToGoOnOnceOrRefu
     EXPECT_EQ(ReceiveSome(elder, 500ms), "") << "nothing until it has sent its body";
     elder.SendBytes("p=x");
     EXPECT_THAT(ReceiveSome(elder), testing::StartsWith("HTTP/1.0 200 OK\r\n"));
+
+    // One that sends its body without waiting, and whose system acknowledges the interim answer only after the answer
+    // has gone out, as on any link slower than this one.
+    const FrameClient eager(server.WebPort());
+    const int later = 0;
+    ASSERT_EQ(setsockopt(eager.Descriptor(), IPPROTO_TCP, TCP_QUICKACK, &later, sizeof later), 0);
+    eager.SendBytes(ask(3) + "p=x");
+    EXPECT_THAT(ReceiveAll(eager, 1s), testing::HasSubstr("HTTP/1.1 200 OK\r\n"));
 }
 
 // Such a client reads only once it has sent all, and would otherwise find the connection reset instead. After a

@@ -118,7 +118,8 @@ private:
     bool keepsAlive_ = true;
     // When the phase's time started: the request's first byte, or the moment from which the connection idles.
     std::optional<Clock::time_point> since_;
-    Clock::time_point lastProgress_;
+    // Until the client's side acknowledges anything, from when the connection came.
+    Clock::time_point lastProgress_ = Clock::now();
     std::uint64_t acknowledged_ = 0;
     // After the last answer, once it has thrown away as much as it will.
     bool readsNoMore_ = false;
