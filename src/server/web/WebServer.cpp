@@ -255,8 +255,11 @@ private:
     // that come back as soon as they are turned away, the door takes nearly twice as many from the backlog. A few at
     // most wait for it, since each holds an open file. Also on the door's thread, for those that the line turns away.
     void HandOff(int descriptor) {
-        if (waitingToBeTurnedAway_ >= kMostWaitingToBeTurnedAway) return TurnAway(descriptor);
-        ++waitingToBeTurnedAway_;
+        // Counted before it is looked at, since two threads hand them off.
+        if (waitingToBeTurnedAway_.fetch_add(1) >= kMostWaitingToBeTurnedAway) {
+            --waitingToBeTurnedAway_;
+            return TurnAway(descriptor);
+        }
         try {
             asio::post(turningAway_, [this, descriptor] {
                 TurnAway(descriptor);
