@@ -6,9 +6,42 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <map>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace {
+
+// While above zero, the allocations of this thread count down to one that fails.
+thread_local int allocationsUntilOneFails = 0;
+
+// The thread sanitizer's runtime brings an operator new of its own.
+#if __has_feature(thread_sanitizer)
+constexpr bool kAllocationsCanFail = false;
+#else
+constexpr bool kAllocationsCanFail = true;
+#endif
+
+}  // namespace
+
+#if !__has_feature(thread_sanitizer)
+void* operator new(std::size_t size) {
+    if (allocationsUntilOneFails > 0 && --allocationsUntilOneFails == 0) throw std::bad_alloc();
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+#endif
 
 namespace vorak::server {
 namespace {
@@ -26,11 +59,22 @@ public:
     Line(const Line&) = delete;
     Line& operator=(const Line&) = delete;
 
-    WebWaitingLine::Added Add(const std::string& address) {
+    // With `failing` above zero, that allocation of the line's fails.
+    WebWaitingLine::Added Add(const std::string& address, int failing = 0) {
         const int descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC);
         names_.emplace_back(descriptor, fmt::format("{}#{}", address, ++counts_[address]));
-        const WebWaitingLine::Added added =
-            line_.Add({.descriptor = descriptor, .from = {ip::make_address(address), 1}});
+        const ip::tcp::endpoint from{ip::make_address(address), 1};
+        allocationsUntilOneFails = failing;
+        WebWaitingLine::Added added;
+        try {
+            added = line_.Add({.descriptor = descriptor, .from = from});
+        } catch (...) {
+            allocationsUntilOneFails = 0;
+            throw;
+        }
+        const bool failed = allocationsUntilOneFails == 0 && failing > 0;
+        allocationsUntilOneFails = 0;
+        if (failed) throw std::logic_error("the failure was caught within");
         if (added.left) left_.push_back(NameOf(added.left->descriptor));
         return added;
     }
@@ -83,6 +127,36 @@ TEST(WebWaitingLine, AFullLineTurnsAwayTheNewestOfTheAddressWithTheMost) {
     EXPECT_TRUE(line.Add("10.0.0.5").left) << "1 against none: the newcomer";
     EXPECT_EQ(line.Left(), (std::vector<std::string>{"10.0.0.1#3", "10.0.0.1#4", "10.0.0.1#2", "10.0.0.5#1"}));
     EXPECT_EQ(line.Empty(), (std::vector<std::string>{"10.0.0.1#1", "10.0.0.2#1", "10.0.0.3#1", "10.0.0.4#1"}));
+}
+
+// Out of memory at any step of an add, the line is as it was: the newcomer is not in it, those waiting come out once
+// each in their turns, and none is turned away for it.
+TEST(WebWaitingLine, AnAddThatFindsNoMemoryLeavesTheLineAsItWas) {
+    if (!kAllocationsCanFail) GTEST_SKIP() << "no allocation can be made to fail in this build";
+    struct Case {
+        const char* name;
+        int most;
+        const char* newcomer;
+    };
+    for (const auto& [name, most, newcomer] : {Case{"a new address, to a full line", 3, "10.0.0.3"},
+                                               Case{"an address that waits already", 10, "10.0.0.1"}}) {
+        SCOPED_TRACE(name);
+        bool isAdded = false;
+        for (int failing = 1; !isAdded; ++failing) {
+            SCOPED_TRACE(failing);
+            Line line(most);
+            for (const char* address : {"10.0.0.1", "10.0.0.1", "10.0.0.2"}) line.Add(address);
+            try {
+                line.Add(newcomer, failing);
+                isAdded = true;
+            } catch (const std::bad_alloc&) {
+                EXPECT_TRUE(line.Left().empty());
+                EXPECT_EQ(line.Empty(), (std::vector<std::string>{"10.0.0.1#1", "10.0.0.2#1", "10.0.0.1#2"}));
+                EXPECT_FALSE(line.Add("10.0.0.4").left) << "and takes the next";
+            }
+            ASSERT_LT(failing, 20);
+        }
+    }
 }
 
 TEST(WebWaitingLine, ClosesThoseStillWaitingWhenItGoes) {

@@ -10,6 +10,7 @@
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <deque>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -46,17 +47,17 @@ public:
 private:
     using Address = boost::asio::ip::address;
 
-    // Keeps `bySize_` in order around a change to what `own` holds.
-    template <class Change>
-    void Resize(const Address& key, std::deque<Waiting>& own, Change&& change);
+    // Moves `key` in `bySize_` from `before` waiting to `after`, on the node it has, so that it cannot fail.
+    void Rank(const Address& key, std::size_t before, std::size_t after);
 
     const std::size_t most_;
     std::mutex mutex_;
     std::map<Address, std::deque<Waiting>> byAddress_;
     // The addresses by what they have waiting, the most last.
     std::set<std::pair<std::size_t, Address>> bySize_;
-    // Each address that has one waiting, once, in the order of their turns.
-    std::deque<Address> turns_;
+    // Each address that has one waiting, once, in the order of their turns; a list, so that a turn moves on without
+    // memory of its own.
+    std::list<Address> turns_;
     std::size_t count_ = 0;
     // Told of the first, and not yet found empty since.
     bool isTold_ = false;
