@@ -209,6 +209,8 @@ TEST(WebCrowd, AnAnswerStillOnItsWayMakesRoomAfterTheIdle) {
     std::this_thread::sleep_for(1500ms);
     const FrameClient idle(server.WebPort(), carrier);
     ASSERT_TRUE(IsAnswered(idle));
+    // Until its next look, a second later, the server cannot tell that this one has taken its answer either.
+    std::this_thread::sleep_for(2s);
 
     const FrameClient third(server.WebPort(), carrier);
     EXPECT_TRUE(IsAnswered(third)) << "its own make room";
