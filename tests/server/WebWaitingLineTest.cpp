@@ -34,11 +34,32 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// The rest of the plain forms, so that nothing that this one frees comes from the runtime's own.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return ::operator new(size, tag);
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
 void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 #endif
@@ -53,7 +74,9 @@ namespace ip = boost::asio::ip;
 class Line {
 public:
     explicit Line(int most) : line_(most) {}
+    // Those still waiting first, which the line would close once more.
     ~Line() {
+        Empty();
         for (const auto& [descriptor, name] : names_) close(descriptor);
     }
     Line(const Line&) = delete;
@@ -130,29 +153,35 @@ TEST(WebWaitingLine, AFullLineTurnsAwayTheNewestOfTheAddressWithTheMost) {
 }
 
 // Out of memory at any step of an add, the line is as it was: the newcomer is not in it, those waiting come out once
-// each in their turns, and none is turned away for it.
+// each in their turns, none is turned away for it, and the next to come to an empty line is told of.
 TEST(WebWaitingLine, AnAddThatFindsNoMemoryLeavesTheLineAsItWas) {
     if (!kAllocationsCanFail) GTEST_SKIP() << "no allocation can be made to fail in this build";
     struct Case {
         const char* name;
         int most;
+        std::vector<const char*> before;
         const char* newcomer;
     };
-    for (const auto& [name, most, newcomer] : {Case{"a new address, to a full line", 3, "10.0.0.3"},
-                                               Case{"an address that waits already", 10, "10.0.0.1"}}) {
+    const std::vector<const char*> three{"10.0.0.1", "10.0.0.1", "10.0.0.2"};
+    for (const auto& [name, most, before, newcomer] : {Case{"a new address, to an empty line", 3, {}, "10.0.0.3"},
+                                                       Case{"a new address, to a full line", 3, three, "10.0.0.3"},
+                                                       Case{"an address that waits already", 10, three, "10.0.0.1"}}) {
         SCOPED_TRACE(name);
         bool isAdded = false;
         for (int failing = 1; !isAdded; ++failing) {
             SCOPED_TRACE(failing);
             Line line(most);
-            for (const char* address : {"10.0.0.1", "10.0.0.1", "10.0.0.2"}) line.Add(address);
+            for (const char* address : before) line.Add(address);
             try {
                 line.Add(newcomer, failing);
                 isAdded = true;
             } catch (const std::bad_alloc&) {
                 EXPECT_TRUE(line.Left().empty());
-                EXPECT_EQ(line.Empty(), (std::vector<std::string>{"10.0.0.1#1", "10.0.0.2#1", "10.0.0.1#2"}));
-                EXPECT_FALSE(line.Add("10.0.0.4").left) << "and takes the next";
+                if (before.empty()) {
+                    EXPECT_TRUE(line.Add("10.0.0.4").wasEmpty) << "the next is told of";
+                } else {
+                    EXPECT_EQ(line.Empty(), (std::vector<std::string>{"10.0.0.1#1", "10.0.0.2#1", "10.0.0.1#2"}));
+                }
             }
             ASSERT_LT(failing, 20);
         }
